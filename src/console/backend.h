@@ -1,0 +1,40 @@
+// What the console core asks of whatever supplies keys, time and the view:
+// a real terminal, a test script, or standard input in script mode.
+#pragma once
+
+#include <cstdint>
+
+#include "console/cells.h"
+
+namespace con {
+
+struct date {
+  int year;   // four digits
+  int month;  // 1 to 12
+  int day;    // 1 to 31
+};
+
+// Thrown from a key read when no key can ever come: a script has run out, or
+// the terminal is gone. It unwinds the program to its entry point.
+struct input_closed {
+  bool hangup = false;  // the terminal went away, rather than a script ending
+};
+
+class backend {
+ public:
+  virtual ~backend() = default;
+
+  // Waits for the next key and stores its codes: one for a character key, or
+  // 0 and the PC scan code for a key without a character. Returns how many.
+  virtual int read_key(std::uint8_t codes[2]) = 0;
+  // As read_key, but returns 0 at once when no key has been typed yet.
+  virtual int poll_key(std::uint8_t codes[2]) = 0;
+  // Brings the view up to date with screen().
+  virtual void present() = 0;
+  virtual void bell() = 0;
+  // Waits ms milliseconds; keys typed meanwhile stay queued in order.
+  virtual void pause(int ms) = 0;
+  virtual date today() = 0;
+};
+
+}  // namespace con

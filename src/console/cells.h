@@ -1,0 +1,32 @@
+// The 80x25 text screen as plain data: what the console core keeps and every
+// backend shows. No terminal code here.
+#pragma once
+
+#include <cstdint>
+
+namespace con {
+
+inline constexpr int cols = 80;
+inline constexpr int rows = 25;
+inline constexpr int saved_screen_bytes = cols * rows * 2;  // character, then attribute
+
+inline constexpr std::uint8_t normal_attr = 7;  // light grey on black, the only one used
+
+struct cell {
+  std::uint8_t ch = ' ';  // code page 437
+  std::uint8_t attr = normal_attr;
+  friend bool operator==(const cell&, const cell&) = default;
+};
+
+struct screen_state {
+  cell cells[rows][cols];  // [row - 1][column - 1]
+  int cx = 1;              // cursor column, 1 to 80
+  int cy = 1;              // cursor row, 1 to 25
+  bool cursor_on = true;   // curon / curoff
+  int scrolls = 0;         // rows pushed off the top; the program never should
+};
+
+// The one screen of the program.
+const screen_state& screen();
+
+}  // namespace con

@@ -1,0 +1,64 @@
+// The console services the program is written against: a PC-style text
+// screen of 80x25 cells with teletype output, keyboard reads, the bell and
+// the calendar. Columns run 1 to 80 and rows 1 to 25, (1, 1) at the top left.
+#pragma once
+
+#include <cstdint>
+
+#include "console/backend.h"
+#include "console/cells.h"
+
+namespace con {
+
+// Keys, time and the view come from this backend from now on.
+void use_backend(backend& b);
+
+// Blank screen, cursor at the top left, cursor shown, nothing scrolled.
+void reset();
+
+void clrscr();
+void gotoxy(int x, int y);  // ignored outside the screen
+void clreol();
+int wherex();
+int wherey();
+
+// Teletype output: 7 rings the bell, 8 steps left without erasing, 10 goes to
+// column 1 of the next row, 13 to column 1 of this row; any other code is
+// shown as its glyph. Past column 80 the cursor goes to column 1 of the next
+// row; past row 25 the screen scrolls.
+void putch(int c);
+void cputs(const char* s);
+// printf-style output through std::snprintf, so the formats print exactly.
+[[gnu::format(printf, 1, 2)]] void cprintf(const char* fmt, ...);
+// Shows code c as its glyph, control codes included, and advances.
+void put_glyph(int c);
+
+// Whole-screen save and restore: character then attribute for each cell, row
+// by row. The cursor does not move.
+void gettext(int left, int top, int right, int bottom, std::uint8_t* buf);
+void puttext(int left, int top, int right, int bottom, const std::uint8_t* buf);
+// The program only ever uses the whole screen as its text window.
+void window(int left, int top, int right, int bottom);
+
+// Hide and show the cursor. The calls do not nest: one curon after any number
+// of curoff shows it again.
+void curoff();
+void curon();
+
+int getch();   // next key code, not echoed
+int getche();  // next key code, echoed at the cursor
+int kbhit();   // non-zero when a code is waiting; consumes nothing
+
+// Reads one line with echo and Backspace editing into buf (at least
+// line_max + 1 bytes), without its line end; the cursor then stands at
+// column 1 of the next row. Keys without a character are dropped, and
+// characters past line_max are refused with the bell.
+inline constexpr int line_max = 129;
+char* gets(char* buf);
+
+void getdate(date* d);
+
+// A real-time pause; keys typed during it wait in order.
+void pause_ms(int ms);
+
+}  // namespace con

@@ -1,0 +1,18 @@
+// The link data: every value the engineer has entered, in one internal unit
+// each, single precision, 0 until entered.
+#pragma once
+
+extern float frq;      // frequency, GHz
+extern float path;     // path length, miles
+extern float tx_ant;   // TX antenna gain, dB
+extern float tx_line;  // TX line loss, dB, never positive
+extern float tx_pwr;   // TX power, dBm
+extern float tx_elev;  // TX antenna elevation, feet
+extern float rx_ant;   // RX antenna gain, dB
+extern float rx_line;  // RX line loss, dB, never positive
+extern float rx_sens;  // RX sensitivity, dBm
+extern float rx_elev;  // RX antenna elevation, feet
+extern float rx_sig;   // received signal, dBm, computed
+
+// Back to the start-up state: every value 0.
+void clear_link_data();
