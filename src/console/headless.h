@@ -1,0 +1,53 @@
+// A console backend with no terminal: keys come from a script, the date is
+// set, pauses do not sleep and bells are only counted. Tests drive the whole
+// program with it; script mode builds on it.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+#include "console/backend.h"
+
+namespace con {
+
+class headless : public backend {
+ public:
+  // Keys are decoded like script mode: CR, LF or CR LF give one Enter (13);
+  // a 0 byte and the byte after it give a key without a character.
+  explicit headless(std::string_view keys = {});
+
+  int read_key(std::uint8_t codes[2]) override;  // throws input_closed at the end
+  int poll_key(std::uint8_t codes[2]) override;
+  void present() override {}
+  void bell() override { ++bells_; }
+  void pause(int ms) override;
+  date today() override { return date_; }
+
+  void set_date(date d) { date_ = d; }
+  int bells() const { return bells_; }
+  int pauses() const { return pauses_; }
+  // Called at each pause, e.g. to look at the error line while it is up.
+  std::function<void()> on_pause;
+
+ protected:
+  // Supplies more raw bytes when the script runs dry: returns how many were
+  // put in buf, 0 at the end of input. The default has none.
+  virtual std::size_t refill(char* buf, std::size_t size);
+
+ private:
+  int next_byte();  // -1 at the end of input
+  bool next_code(std::uint8_t codes[2], int& n);
+
+  std::string_view keys_;
+  std::size_t pos_ = 0;
+  char buf_[4096];
+  std::size_t buf_len_ = 0;
+  std::size_t buf_pos_ = 0;
+  int held_ = -1;  // a byte read ahead while looking for LF after CR
+  date date_{1991, 8, 9};
+  int bells_ = 0;
+  int pauses_ = 0;
+};
+
+}  // namespace con

@@ -1,0 +1,4 @@
+// The help pager: four pages over the saved screen.
+#pragma once
+
+void help();

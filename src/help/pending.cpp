@@ -1,0 +1,4 @@
+// The help pager is not written yet.
+#include "help/help.h"
+
+void help() {}

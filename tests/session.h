@@ -1,0 +1,33 @@
+// Runs the whole program headless: scripted keys in, the 80x25 screen out.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/cells.h"
+
+namespace mwtest {
+
+struct outcome {
+  bool quit = false;        // Q ended the program (else the keys ran out)
+  int status = -1;          // exit status when quit
+  int bells = 0;            // bells rung
+  int pauses = 0;           // real-time pauses asked for (error line)
+  con::screen_state screen;  // the screen when the program stopped
+  // Row r (1 to 25) as 80 code page 437 characters, trailing blanks kept.
+  std::string row(int r) const;
+  // Row r from column x, n characters.
+  std::string at(int x, int r, int n) const;
+};
+
+// Starts the program on a fresh console with the date 1991-08-09 and feeds it
+// keys. Keys are written as in a key file: "\n" is Enter, and a key without
+// a character is a 0 byte followed by its scan code, e.g. std::string("\0H", 2)
+// for Up.
+outcome run(std::string_view keys);
+
+// The error line as it stood during each pause of a run, row y = 23, so a
+// test can read a message that the prompt redraw later clears.
+std::string error_line_during(std::string_view keys);
+
+}  // namespace mwtest
