@@ -1,0 +1,105 @@
+// Core speed of the program on the headless console, measured through the
+// real command loop after start-up: one accepted entry end to end (number
+// reading, range test, stl, profile, prompt redraw) and one key at the
+// prompt. With --alloc-report it instead counts heap allocations per key
+// over a long run of every kind of key, and prints them as JSON.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "alloc_count.h"
+#include "cyclic_keys.h"
+#include "sessions.h"
+
+namespace {
+
+using mwbench::cyclic_keys;
+
+std::size_t key_count(std::string_view s) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < s.size(); ++i, ++n)
+    if (s[i] == '\0') ++i;  // 0 and its scan code are one key
+  return n;
+}
+
+// Each iteration is one entry from the list, from its first key being read
+// to the next entry's first key being asked for.
+void run_entries(benchmark::State& state, std::vector<std::string_view> entries) {
+  std::size_t keys = 0;
+  for (std::string_view e : entries) keys += key_count(e);
+  cyclic_keys k(mwbench::opening, entries);
+  k.more = [&state] { return state.KeepRunning(); };
+  if (!mwbench::run_program(k)) state.SkipWithError("the program ended before its keys");
+  state.counters["keys_per_entry"] = static_cast<double>(keys) / entries.size();
+  state.counters["ns_per_key"] = benchmark::Counter(
+      static_cast<double>(keys) / entries.size(),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void accepted_freq(benchmark::State& state) {
+  run_entries(state, {"F0.95\n"});
+}
+void accepted_mix(benchmark::State& state) {
+  run_entries(state, mwbench::accepted);
+}
+void prompt_key(benchmark::State& state) {
+  run_entries(state, {"x"});
+}
+void rejected_entry(benchmark::State& state) {
+  run_entries(state, {"F30\n"});
+}
+
+BENCHMARK(accepted_freq);
+BENCHMARK(accepted_mix);
+BENCHMARK(prompt_key);
+BENCHMARK(rejected_entry);
+
+// Allocations after start-up: counted from the first key after the opening
+// script to the end, over many rounds of everything a user can do.
+int alloc_report(long rounds) {
+  std::vector<std::string_view> all = mwbench::accepted;
+  all.insert(all.end(), mwbench::everything.begin(), mwbench::everything.end());
+  const long entries = rounds * static_cast<long>(all.size());
+  std::size_t keys_per_round = 0;
+  for (std::string_view e : all) keys_per_round += key_count(e);
+
+  mwbench::alloc_counts start{}, end{};
+  bool started = false;
+  cyclic_keys k(mwbench::opening, all);
+  k.more = [&] {
+    if (!started) {
+      start = mwbench::alloc_now();
+      started = true;
+    }
+    if (static_cast<long>(k.served()) < entries) return true;
+    end = mwbench::alloc_now();
+    return false;
+  };
+  const mwbench::alloc_counts before_start = mwbench::alloc_now();
+  bool ran_out = mwbench::run_program(k);
+  std::printf(
+      "{\"rounds\": %ld, \"entries\": %ld, \"keys\": %zu, \"startup_mallocs\": %llu, "
+      "\"mallocs\": %llu, \"news\": %llu, \"bytes\": %llu, \"ran_to_end\": %s}\n",
+      rounds, entries, keys_per_round * rounds,
+      static_cast<unsigned long long>(start.mallocs - before_start.mallocs),
+      static_cast<unsigned long long>(end.mallocs - start.mallocs),
+      static_cast<unsigned long long>(end.news - start.news),
+      static_cast<unsigned long long>(end.bytes - start.bytes), ran_out ? "true" : "false");
+  return ran_out ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "--alloc-report") == 0)
+    return alloc_report(argc >= 3 ? std::atol(argv[2]) : 1000);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

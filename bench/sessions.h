@@ -1,0 +1,43 @@
+// Key scripts the headless benchmarks share: entries in key-file form
+// ("\n" is Enter, "\0" and a letter a key without a character).
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace mwbench {
+
+using namespace std::string_view_literals;
+
+// Frequency and path first, so every recalculation prints all its fields.
+inline constexpr std::string_view opening = "F0.95\nPM10\n";
+
+// Accepted entries of every kind, in both units where there is a choice.
+inline const std::vector<std::string_view> accepted = {
+    "F0.95\n"sv,  "PK40\n"sv,   "TA24\n"sv,   "TL2.5\n"sv,  "TPW10\n"sv, "TEM120\n"sv,
+    "RA24\n"sv,   "RL3\n"sv,    "RSU2.5\n"sv, "REF300\n"sv, "PM25\n"sv,  "TPD37\n"sv,
+    "RSD-95\n"sv, "TEF450\n"sv, "REM30\n"sv,  "F0.947\n"sv,
+};
+
+// Everything else a user does at the prompt: rejected entries (with the
+// error line's pause), the label, the help, V, C, stray and non-character
+// keys, and line editing.
+inline const std::vector<std::string_view> everything = {
+    "F0.95\n"sv,
+    "PK38.6\b5\n"sv,
+    "F30\n"sv,
+    "PX"sv,
+    "TL60\n"sv,
+    "RSU2.5\n"sv,
+    "LKXYZ Studio to Mt. Wilson\n"sv,
+    "V"sv,
+    "x"sv,
+    "\0K"sv,
+    "H\n\0P\0H\x1b"sv,
+    "TEM120\n"sv,
+    "C"sv,
+    "F0.95\n"sv,
+    "PM20\n"sv,
+};
+
+}  // namespace mwbench
