@@ -28,6 +28,7 @@ class Program:
         self.status = None
         e = dict(os.environ)
         e["TERM"] = term
+        e["LC_ALL"] = "C.UTF-8"  # the same glyphs and conversions on every machine
         e.pop("LINES", None)
         e.pop("COLUMNS", None)
         e.update(env or {})
