@@ -40,8 +40,17 @@ void run_entries(benchmark::State& state, std::vector<std::string_view> entries)
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// Two values taken in turn, so every entry changes what it shows.
 void accepted_freq(benchmark::State& state) {
-  run_entries(state, {"F0.95\n"});
+  run_entries(state, {"F0.95\n", "F2.4\n"});
+}
+// The path moves every number on the screen: the dearest entry.
+void accepted_path(benchmark::State& state) {
+  run_entries(state, {"PK40\n", "PM25\n"});
+}
+// An antenna gain moves only the fade margin and the received signal.
+void accepted_gain(benchmark::State& state) {
+  run_entries(state, {"TA24\n", "TA30\n"});
 }
 void accepted_mix(benchmark::State& state) {
   run_entries(state, mwbench::accepted);
@@ -53,8 +62,10 @@ void rejected_entry(benchmark::State& state) {
   run_entries(state, {"F30\n"});
 }
 
-BENCHMARK(accepted_freq);
 BENCHMARK(accepted_mix);
+BENCHMARK(accepted_freq);
+BENCHMARK(accepted_path);
+BENCHMARK(accepted_gain);
 BENCHMARK(prompt_key);
 BENCHMARK(rejected_entry);
 
