@@ -23,13 +23,13 @@ constexpr char32_t high[128] = {
 };
 
 // ASCII look-alikes of codes 0 to 31, then of 128 to 255.
-constexpr char low_ascii[] = " oo*****#o#**** ><|!PS-|^v><L-^v";
+constexpr char low_ascii[] = " oo****.#o#*****><|!PS-|^v><L-^v";
 constexpr char high_ascii[] =
     "CueaaaaceeeiiiAA"
     "EaAooouuyOUcLYPf"
     "aiounNao?--//!<>"
     "###|++++++|+++++"
-    "++++-+++++++++=+"
+    "++++-++++++++=++"
     "+++++++++++#####"
     "aBGpSsutFOOd8fen"
     "=+><||/~o..vn2# ";
