@@ -213,7 +213,7 @@ int key_parser::finish_csi(std::uint8_t f, key* out) {
     } else if (plain || modified) {
       s = look_up(letters, f);
       if (!s && modified) s = look_up(function_letters, f);
-      if (!s && plain && f == 'Z') s = scan::back_tab;
+      if (!s && plain && f == 'Z') s = scan::shift_tab;
       if (!s && plain && (f == 'E' || f == 'G')) {  // keypad 5: no PC code
         len_ = 0;
         state_ = state::ground;

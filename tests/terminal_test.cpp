@@ -1,0 +1,196 @@
+// The real program in a real terminal (a tmux pane): it draws the screen,
+// reads keys, and on every way out gives the terminal back as it found it.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tmux.h"
+
+namespace {
+
+using mwtest::exit_report;
+using mwtest::tmux;
+
+const std::string program = MWPATH_BINARY;
+const std::string title = "MWPATH.C01 +++ Computer Aided Design For STL/Microwave Systems +++";
+const std::string prompt =
+    "STL DATA = <F>req. <P>ath <T>x <R>x <C>lear-data <L>abel <H>elp <Q>uit:";
+const std::string run = "\"$1\"";  // the program, as the wrapping shell names it
+
+class terminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (mwtest::run_command({"tmux", "-V"}).status != 0) GTEST_SKIP() << "tmux is not installed";
+  }
+};
+
+// Starts the program under the reporting shell and waits for its screen.
+::testing::AssertionResult start(tmux& t, const std::string& command = run,
+                                 const std::vector<std::string>& env = {}) {
+  if (!t.start_wrapped(command, program, env)) return ::testing::AssertionFailure() << "no tmux";
+  if (!t.wait_for_row(1, title)) return ::testing::AssertionFailure() << t.dump();
+  return ::testing::AssertionSuccess();
+}
+
+// The terminal as the shell had it: main screen, cursor shown, line mode.
+void expect_given_back(tmux& t, int status) {
+  EXPECT_TRUE(t.wait_for_text(exit_report(status))) << t.dump();
+  EXPECT_FALSE(t.flag("alternate_on")) << t.dump();
+  EXPECT_TRUE(t.flag("cursor_flag")) << t.dump();
+}
+
+int program_pid(tmux& t) {
+  return mwtest::child_of(t.pane_pid());
+}
+
+TEST_F(terminal, draws_the_template_and_q_gives_the_terminal_back) {
+  tmux t;
+  ASSERT_TRUE(start(t));
+  EXPECT_EQ(t.row(23).substr(0, prompt.size()), prompt) << t.dump();
+  EXPECT_TRUE(t.flag("alternate_on"));
+  EXPECT_TRUE(t.flag("cursor_flag"));
+  EXPECT_TRUE(t.wait_for([&] { return t.number("cursor_x") == 72 && t.number("cursor_y") == 22; }))
+      << t.dump();
+  t.send_keys({"Left"});
+  t.send_keys({"q"});
+  expect_given_back(t, 0);
+}
+
+TEST_F(terminal, keys_typed_during_a_pause_wait_their_turn) {
+  tmux t;
+  ASSERT_TRUE(start(t));
+  t.send_keys({"V", "q"});  // q arrives while message 0 is up
+  EXPECT_TRUE(t.wait_for_text("MWPATH.C01  last updated/edit")) << t.dump();
+  expect_given_back(t, 0);
+}
+
+TEST_F(terminal, ctrl_c_ends_with_status_130) {
+  tmux t;
+  ASSERT_TRUE(start(t));
+  t.send_keys({"C-c"});
+  expect_given_back(t, 128 + SIGINT);
+}
+
+TEST_F(terminal, termination_signals_end_with_the_conventional_status) {
+  for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(sig);
+    tmux t;
+    ASSERT_TRUE(start(t));
+    int pid = program_pid(t);
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, sig), 0);
+    expect_given_back(t, 128 + sig);
+  }
+}
+
+// Suspending needs a shell with job control, as a user has: an interactive
+// bash in the pane, driven by typing.
+TEST_F(terminal, ctrl_z_gives_the_terminal_back_and_fg_redraws) {
+  tmux t;
+  ASSERT_TRUE(t.start({"bash", "--norc", "--noprofile", "-i"}, {"PS1=$ "}));
+  ASSERT_TRUE(t.wait_for_text("$")) << t.dump();
+  t.send_text(program);
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for_row(1, title)) << t.dump();
+  t.send_keys({"C-z"});
+  EXPECT_TRUE(t.wait_for_text("Stopped")) << t.dump();
+  EXPECT_FALSE(t.flag("alternate_on")) << t.dump();
+  EXPECT_TRUE(t.flag("cursor_flag")) << t.dump();
+  t.send_keys({"c", "l", "e", "a", "r", "Enter"});  // the shell's own use of the screen
+  EXPECT_TRUE(t.wait_for([&] { return t.row(2).empty(); })) << t.dump();
+  t.send_text("fg");
+  t.send_keys({"Enter"});
+  EXPECT_TRUE(t.wait_for([&] { return t.flag("alternate_on"); })) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(1, title)) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  t.send_keys({"q"});
+  EXPECT_TRUE(t.wait_for([&] { return !t.flag("alternate_on"); })) << t.dump();
+  t.send_text("echo \"[exit $?]\"");
+  t.send_keys({"Enter"});
+  EXPECT_TRUE(t.wait_for_text("[exit 0]")) << t.dump();
+  EXPECT_TRUE(t.flag("cursor_flag")) << t.dump();
+}
+
+TEST_F(terminal, too_small_a_terminal_shows_why_and_keeps_the_keys) {
+  tmux t;
+  ASSERT_TRUE(start(t));
+  t.resize(70, 20);
+  EXPECT_TRUE(t.wait_for_row(1, "mwpath needs a terminal of at least 80x24; this one is 70x20"))
+      << t.dump();
+  t.send_keys({"q"});
+  t.resize(79, 30);
+  EXPECT_TRUE(t.wait_for_row(1, "mwpath needs a terminal of at least 80x24; this one is 79x30"))
+      << t.dump();
+  EXPECT_EQ(t.screen().size(), 30u);
+  for (const std::string& r : t.screen())
+    EXPECT_EQ(r.find("[exit"), std::string::npos) << "q was taken while the screen was hidden";
+  t.resize(80, 25);
+  expect_given_back(t, 0);  // the q typed meanwhile
+}
+
+TEST_F(terminal, a_larger_terminal_shows_the_screen_at_the_top_left) {
+  tmux t;
+  ASSERT_TRUE(start(t));
+  t.resize(100, 30);
+  EXPECT_TRUE(t.wait_for([&] { return t.number("pane_width") == 100; }));
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  EXPECT_EQ(t.row(1).substr(0, title.size()), title);
+  EXPECT_EQ(t.row(26), "");
+  t.send_keys({"q"});
+  expect_given_back(t, 0);
+}
+
+TEST_F(terminal, a_24_row_terminal_drops_the_blank_last_row) {
+  tmux t;
+  ASSERT_TRUE(start(t));
+  t.resize(80, 24);
+  EXPECT_TRUE(t.wait_for([&] { return t.number("pane_height") == 24; }));
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  EXPECT_EQ(t.row(1).substr(0, title.size()), title);
+  EXPECT_TRUE(t.wait_for([&] { return t.number("cursor_y") == 22; })) << t.dump();
+  t.send_keys({"q"});
+  expect_given_back(t, 0);
+}
+
+TEST_F(terminal, an_unusable_terminal_type_is_one_line_and_status_1) {
+  struct {
+    const char* command;
+    const char* message;
+  } const cases[] = {
+      {"TERM= \"$1\"", "mwpath: TERM is not set"},
+      {"env -u TERM \"$1\"", "mwpath: TERM is not set"},
+      {"TERM=no-such-terminal \"$1\"",
+       "mwpath: TERM=no-such-terminal is not a terminal type this system knows"},
+      {"TERM=dumb \"$1\"", "mwpath: the terminal TERM=dumb cannot place the cursor"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    tmux t;
+    ASSERT_TRUE(t.start_wrapped(c.command, program));
+    EXPECT_TRUE(t.wait_for_text(exit_report(1))) << t.dump();
+    std::vector<std::string> rows = t.screen();
+    EXPECT_EQ(rows[0].rfind(c.message, 0), 0u) << t.dump();
+    EXPECT_EQ(rows[1], exit_report(1)) << "one line only\n" << t.dump();
+  }
+}
+
+TEST_F(terminal, draws_on_the_terminal_when_standard_output_is_redirected) {
+  tmux t;
+  ASSERT_TRUE(start(t, run + " >/dev/null"));
+  t.send_keys({"q"});
+  expect_given_back(t, 0);
+}
+
+TEST_F(terminal, closing_the_pane_ends_the_program) {
+  tmux t;
+  ASSERT_TRUE(t.start({program}));
+  ASSERT_TRUE(t.wait_for_row(1, title)) << t.dump();
+  int pid = t.pane_pid();
+  ASSERT_GT(pid, 0);
+  t.kill_pane();
+  EXPECT_TRUE(t.wait_for([&] { return !mwtest::process_alive(pid); }));
+}
+
+}  // namespace
