@@ -66,6 +66,22 @@ TEST_F(terminal, keys_typed_during_a_pause_wait_their_turn) {
   expect_given_back(t, 0);
 }
 
+// The bytes of a paste reach the program as keys and never the terminal:
+// the screen is not cleared, the title not set, the colour not changed.
+TEST_F(terminal, pasted_control_sequences_change_nothing_on_the_terminal) {
+  tmux t;
+  ASSERT_TRUE(start(t));
+  std::string pane_title = t.format("#{pane_title}");
+  t.send_bytes("\x1b[2J\x1b]0;xyz\x07\x1b[31m");
+  t.send_keys({"V"});  // once its message is up, the paste has been read
+  EXPECT_TRUE(t.wait_for_text("MWPATH.C01  last updated/edit")) << t.dump();
+  EXPECT_EQ(t.row(1).substr(0, title.size()), title) << t.dump();
+  EXPECT_EQ(t.format("#{pane_title}"), pane_title);
+  EXPECT_EQ(t.styled_screen().find("\x1b["), std::string::npos) << "some cell has a colour";
+  t.send_keys({"q"});
+  expect_given_back(t, 0);
+}
+
 TEST_F(terminal, ctrl_c_ends_with_status_130) {
   tmux t;
   ASSERT_TRUE(start(t));

@@ -121,7 +121,7 @@ bool tmux::start(const std::vector<std::string>& argv, const std::vector<std::st
 bool tmux::start_wrapped(const std::string& command, const std::string& program,
                          const std::vector<std::string>& env) {
   std::string script =
-      "trap : INT; " + command +
+      "trap : INT; ulimit -c 0; " + command +
       "; s=$?; case \"$(stty -a)\" in *-icanon*|*-isig*|*' -echo '*) t=raw;; *) t=sane;; esac; "
       "echo \"[exit $s tty $t]\"; exec cat >/dev/null";
   return new_session({"sh", "-c", script, "sh", program}, env);
@@ -152,6 +152,10 @@ std::vector<std::string> tmux::screen() {
   std::istringstream in(run({"capture-pane", "-p", "-t", target}).out);
   for (std::string line; std::getline(in, line);) rows.push_back(line);
   return rows;
+}
+
+std::string tmux::styled_screen() {
+  return run({"capture-pane", "-p", "-e", "-t", target}).out;
 }
 
 std::string tmux::row(int r) {

@@ -55,6 +55,8 @@ class tmux {
   std::vector<std::string> screen();
   std::string row(int r);  // row r, from 1
   std::string dump();      // the whole pane, for failure messages
+  // The pane with the escape sequences of any colours and attributes.
+  std::string styled_screen();
   // A tmux format of the pane, e.g. "#{cursor_flag}".
   std::string format(const std::string& fmt);
   bool flag(const std::string& name);  // a 0/1 format variable
