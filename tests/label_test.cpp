@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "tests/session.h"
+#include "session.h"
 
 namespace {
 
-using namespace std::string_literals;
+using std::string_literals::operator""s;
 
 const std::string blank50(50, ' ');
 // Fifty characters that fill the editor's buffer.
@@ -22,7 +22,7 @@ std::string padded(const std::string& s, std::size_t n) {
   return s + std::string(n - s.size(), ' ');
 }
 
-TEST(Label, ShortLabelBlanksTheRestOfALongerOne) {
+TEST(label, short_label_blanks_the_rest_of_a_longer_one) {
   auto out = mwtest::run("LA very long name for the old link\nLabc\n");
   EXPECT_EQ(out.at(15, 3, 50), "abc" + std::string(47, ' '));
   // Only the label field changes: the caption and the date stay.
@@ -35,17 +35,17 @@ TEST(Label, ShortLabelBlanksTheRestOfALongerOne) {
   EXPECT_EQ(out.screen.cy, 23);
 }
 
-TEST(Label, EnterAloneBlanksTheField) {
+TEST(label, enter_alone_blanks_the_field) {
   EXPECT_EQ(label_after("Lold label\nL\n"), blank50);
   EXPECT_EQ(label_after("L\n"), blank50);
 }
 
-TEST(Label, LowerCaseCommandAlsoOpensTheEditor) {
+TEST(label, lower_case_command_also_opens_the_editor) {
   EXPECT_EQ(label_after("lmw\n"), padded("mw", 50));
 }
 
 // What is stored for a run of keys typed into the editor.
-TEST(Label, KeysTypedIntoTheEditor) {
+TEST(label, keys_typed_into_the_editor) {
   struct row {
     std::string typed;
     std::string label;
@@ -70,7 +70,7 @@ TEST(Label, KeysTypedIntoTheEditor) {
 }
 
 // The keys echo on the command row from column 13, after "STL System: ".
-TEST(Label, EchoOnTheCommandRow) {
+TEST(label, echo_on_the_command_row) {
   struct row {
     std::string typed;
     std::string shown;
@@ -96,7 +96,7 @@ TEST(Label, EchoOnTheCommandRow) {
 
 // Once the buffer is full every code but Backspace and Enter rings the bell,
 // so a key without a character rings twice; while there is room nothing does.
-TEST(Label, BellsOnAFullBuffer) {
+TEST(label, bells_on_a_full_buffer) {
   struct row {
     std::string extra;
     int bells;

@@ -8,7 +8,7 @@
 constexpr char help_msg[help_pages][help_lines][help_width + 1] = {
     // pg 0: The method: what the program does and the essentials of a line-of-sight path.
     {
-        "Computer-aided STL/Microwave System Design:      mwpath, for broadcast engineers",
+        "Computer-aided STL/Microwave System Design:        mwpath 1.0 (terminal edition)",
         "                                                                                ",
         " A studio-transmitter link (STL) carries programme audio from the studio to the ",
         " transmitter site over a point-to-point microwave path. Designing one with      ",
