@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "help/help_text.h"
 #include "tmux.h"
 
 namespace {
@@ -63,6 +64,54 @@ TEST_F(terminal, keys_typed_during_a_pause_wait_their_turn) {
   ASSERT_TRUE(start(t));
   t.send_keys({"V", "q"});  // q arrives while message 0 is up
   EXPECT_TRUE(t.wait_for_text("MWPATH.C01  last updated/edit")) << t.dump();
+  expect_given_back(t, 0);
+}
+
+// A help line as the pane shows it: trailing blanks dropped.
+std::string help_row(int pg, int line) {
+  std::string s = help_msg[pg][line];
+  return s.erase(s.find_last_not_of(' ') + 1);
+}
+
+bool shows_help_page(tmux& t, int pg) {
+  return t.wait_for([&] {
+    std::vector<std::string> rows = t.screen();
+    if (rows.size() < 25) return false;
+    for (int r = 0; r < help_lines; ++r)
+      if (rows[r] != help_row(pg, r)) return false;
+    return true;
+  });
+}
+
+// Up, PgDn and Esc arrive as the keys they are, from the bytes a terminal
+// sends, and the help's whole-screen pages are drawn in full.
+TEST_F(terminal, the_arrow_page_and_esc_keys_work_the_help) {
+  tmux t;
+  ASSERT_TRUE(start(t));
+  t.send_keys({"Up"});
+  ASSERT_TRUE(shows_help_page(t, 0)) << t.dump();
+  EXPECT_EQ(t.row(25), "PRESS: <ENTER> <↓> <Pg Dn> <↑> <Pg Up> <Esc>");
+  EXPECT_FALSE(t.flag("cursor_flag"));
+  t.send_keys({"PageDown"});
+  EXPECT_TRUE(shows_help_page(t, 1)) << t.dump();
+  t.send_keys({"Down"});
+  EXPECT_TRUE(shows_help_page(t, 2)) << t.dump();
+  t.send_keys({"PageUp"});
+  EXPECT_TRUE(shows_help_page(t, 1)) << t.dump();
+  t.send_keys({"Escape"});
+  EXPECT_TRUE(t.wait_for_row(1, title)) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  EXPECT_TRUE(t.flag("cursor_flag"));
+  t.send_keys({"q"});
+  expect_given_back(t, 0);
+}
+
+TEST_F(terminal, without_a_utf8_locale_glyphs_are_ascii_look_alikes) {
+  tmux t;
+  ASSERT_TRUE(start(t, run, {"LC_ALL=C", "LANG=C"}));
+  t.send_keys({"H"});
+  EXPECT_TRUE(t.wait_for_row(25, "PRESS: <ENTER> <v> <Pg Dn> <^> <Pg Up> <Esc>")) << t.dump();
+  t.send_keys({"Escape", "q"});
   expect_given_back(t, 0);
 }
 
@@ -158,7 +207,7 @@ TEST_F(terminal, a_larger_terminal_shows_the_screen_at_the_top_left) {
   expect_given_back(t, 0);
 }
 
-TEST_F(terminal, a_24_row_terminal_drops_the_blank_last_row) {
+TEST_F(terminal, a_24_row_terminal_drops_a_blank_row_25_else_row_1) {
   tmux t;
   ASSERT_TRUE(start(t));
   t.resize(80, 24);
@@ -166,6 +215,14 @@ TEST_F(terminal, a_24_row_terminal_drops_the_blank_last_row) {
   EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
   EXPECT_EQ(t.row(1).substr(0, title.size()), title);
   EXPECT_TRUE(t.wait_for([&] { return t.number("cursor_y") == 22; })) << t.dump();
+  // The help's key line is on row 25, so its first line gives way.
+  t.send_keys({"H"});
+  EXPECT_TRUE(t.wait_for_row(24, "PRESS: <ENTER>")) << t.dump();
+  EXPECT_EQ(t.row(1), help_row(0, 1));
+  EXPECT_EQ(t.row(23), help_row(0, 23));
+  t.send_keys({"Escape"});
+  EXPECT_TRUE(t.wait_for_row(1, title)) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
   t.send_keys({"q"});
   expect_given_back(t, 0);
 }
@@ -199,14 +256,23 @@ TEST_F(terminal, draws_on_the_terminal_when_standard_output_is_redirected) {
   expect_given_back(t, 0);
 }
 
+// With the hang-up signal caught, or ignored as under nohup so that only the
+// failed read tells, the program ends rather than spinning on a dead terminal.
 TEST_F(terminal, closing_the_pane_ends_the_program) {
-  tmux t;
-  ASSERT_TRUE(t.start({program}));
-  ASSERT_TRUE(t.wait_for_row(1, title)) << t.dump();
-  int pid = t.pane_pid();
-  ASSERT_GT(pid, 0);
-  t.kill_pane();
-  EXPECT_TRUE(t.wait_for([&] { return !mwtest::process_alive(pid); }));
+  const std::vector<std::string> commands[] = {
+      {program},
+      {"sh", "-c", "trap '' HUP; exec \"$1\"", "sh", program},
+  };
+  for (const auto& argv : commands) {
+    SCOPED_TRACE(argv[0]);
+    tmux t;
+    ASSERT_TRUE(t.start(argv));
+    ASSERT_TRUE(t.wait_for_row(1, title)) << t.dump();
+    int pid = t.pane_pid();
+    ASSERT_GT(pid, 0);
+    t.kill_pane();
+    EXPECT_TRUE(t.wait_for([&] { return !mwtest::process_alive(pid); }));
+  }
 }
 
 }  // namespace
