@@ -221,11 +221,9 @@ int view_top() {
 void draw_cells() {
   const screen_state& s = screen();
   int top = view_top();
-  if (top != shown_top || !shown_valid) {
-    if (small_shown || top != shown_top) erase();
-    shown_top = top;
-    shown_valid = false;
-  }
+  if (small_shown) erase();
+  if (top != shown_top || small_shown) shown_valid = false;
+  shown_top = top;
   int view_rows = LINES >= rows ? rows : rows - 1;
   for (int r = 0; r < view_rows; ++r) {
     for (int c = 0; c < cols; ++c) {
@@ -262,6 +260,7 @@ void present_now() {
 // Everything drawn again, as after a resize or a return from the background.
 void redraw_all() {
   resync_size();
+  erase();
   invalidate();
   clearok(curscr, TRUE);
   present_now();
