@@ -83,8 +83,7 @@ char32_t shown[rows][cols];  // the glyph drawn in each cell of the view
 bool shown_valid = false;    // false: draw every cell on the next present
 int shown_top = 0;           // the screen row (0-based) at the view's top row
 bool small_shown = false;    // the too-small line is up instead of the screen
-bool resize_wanted = false;
-bool redraw_wanted = false;
+bool redraw_wanted = false;  // a resize or a continue asks for a full redraw
 
 // ===== Small helpers =====
 
@@ -282,15 +281,14 @@ void handle_signals() {
   while ((n = read(sig_pipe[0], buf, sizeof buf)) > 0) {
     for (ssize_t i = 0; i < n; ++i) {
       int sig = buf[i];
-      if (sig == SIGWINCH) resize_wanted = true;
-      if (sig == SIGCONT) redraw_wanted = true;
+      if (sig == SIGWINCH || sig == SIGCONT) redraw_wanted = true;
       if (sig == SIGTSTP) suspend();
       for (int f : fatal_signals)
         if (sig == f) die_of(sig);
     }
   }
-  if (resize_wanted || redraw_wanted) {
-    resize_wanted = redraw_wanted = false;
+  if (redraw_wanted) {
+    redraw_wanted = false;
     redraw_all();
   }
 }
