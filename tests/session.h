@@ -9,10 +9,10 @@
 namespace mwtest {
 
 struct outcome {
-  bool quit = false;        // Q ended the program (else the keys ran out)
-  int status = -1;          // exit status when quit
-  int bells = 0;            // bells rung
-  int pauses = 0;           // real-time pauses asked for (error line)
+  bool quit = false;         // Q ended the program (else the keys ran out)
+  int status = -1;           // exit status when quit
+  int bells = 0;             // bells rung
+  int pauses = 0;            // real-time pauses asked for (error line)
   con::screen_state screen;  // the screen when the program stopped
   // Row r (1 to 25) as 80 code page 437 characters, trailing blanks kept.
   std::string row(int r) const;

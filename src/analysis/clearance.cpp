@@ -24,7 +24,7 @@ clearance clearance_at(int i) {
   clearance c{};
   c.k = static_cast<float>((i - 1) / 10.0);
   double d = path;
-  double from_tx = d * c.k;     // miles from the transmit site
+  double from_tx = d * c.k;      // miles from the transmit site
   double from_rx = d - d * c.k;  // miles from the receive site
   c.eb = static_cast<float>(from_tx * 0.667 * from_rx);
   c.fz = static_cast<float>(43.26 * std::sqrt(from_tx * from_rx / (double{frq} * d)));

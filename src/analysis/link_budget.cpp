@@ -4,7 +4,9 @@
 
 #include "shell/link.h"
 
-bool results_known() { return frq > 0 && path > 0; }
+bool results_known() {
+  return frq > 0 && path > 0;
+}
 
 // Free-space loss for GHz and miles: 20 log f + 96.6 + 20 log d, each
 // logarithm as ln x / ln 10. Every stored result is rounded to single
@@ -13,7 +15,8 @@ budget link_budget() {
   const double ln10 = std::log(10.0);
   budget b{};
   b.loss = static_cast<float>(20 * std::log(frq) / ln10 + 96.6 + 20 * std::log(path) / ln10);
-  b.rx_sig = static_cast<float>((double{tx_ant} + rx_ant + tx_pwr) + (double{tx_line} + rx_line - b.loss));
+  b.rx_sig =
+      static_cast<float>((double{tx_ant} + rx_ant + tx_pwr) + (double{tx_line} + rx_line - b.loss));
   b.fmrg = static_cast<float>(double{b.rx_sig} - rx_sens);
   b.rx_uv = std::exp(ln10 * b.rx_sig / 20) * 224000;
   double half = path / 2.0;

@@ -47,5 +47,9 @@ constexpr value_entry path_entry{
 
 }  // namespace
 
-int freq_data() { return enter_value(freq_entry); }
-int path_data() { return enter_value(path_entry); }
+int freq_data() {
+  return enter_value(freq_entry);
+}
+int path_data() {
+  return enter_value(path_entry);
+}

@@ -14,8 +14,12 @@ namespace {
 // above the largest float, 2^128 - 2^103.
 constexpr double float_overflow = 0x1.ffffffp+127;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool is_blank(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 const char* skip_digits(const char* p) {
   while (is_digit(*p)) ++p;

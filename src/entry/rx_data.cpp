@@ -40,4 +40,6 @@ constexpr site rx_site{
 
 }  // namespace
 
-int rx_data() { return site_data(rx_site); }
+int rx_data() {
+  return site_data(rx_site);
+}

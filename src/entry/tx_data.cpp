@@ -15,7 +15,8 @@ void show_power(field at, float v) {
 constexpr value_entry power_entry{
     .unit_question = "TX POWER in <D>BM or <W>ATTS: ",
     .unit_code = 7,
-    .units = {{'D', "TX Power in   <dBm>: ", as_typed}, {'W', "TX Power in <watts>: ", watts_to_dbm}},
+    .units = {{'D', "TX Power in   <dBm>: ", as_typed},
+              {'W', "TX Power in <watts>: ", watts_to_dbm}},
     .range_code = 8,
     .lo = -10,
     .hi = 50,
@@ -40,4 +41,6 @@ constexpr site tx_site{
 
 }  // namespace
 
-int tx_data() { return site_data(tx_site); }
+int tx_data() {
+  return site_data(tx_site);
+}

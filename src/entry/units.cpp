@@ -4,11 +4,17 @@
 
 #include "entry/number.h"
 
-float as_typed(double n) { return to_single(n); }
+float as_typed(double n) {
+  return to_single(n);
+}
 
-float km_to_miles(double n) { return to_single(n / km_per_mile); }
+float km_to_miles(double n) {
+  return to_single(n / km_per_mile);
+}
 
-float metres_to_feet(double n) { return to_single(n / m_per_ft); }
+float metres_to_feet(double n) {
+  return to_single(n / m_per_ft);
+}
 
 float loss_db(double n) {
   float loss = to_single(std::fabs(n));
@@ -22,18 +28,26 @@ float watts_to_dbm(double n) {
   return to_single(10 * std::log(watts * 1000.0) / std::log(10.0));
 }
 
-float sens_dbm(double n) { return to_single(-std::fabs(n)); }
+float sens_dbm(double n) {
+  return to_single(-std::fabs(n));
+}
 
 float uv_to_dbm(double n) {
   float uv = to_single(std::fabs(n));
   return to_single(20 * std::log(uv / uv_at_0_dbm) / std::log(10.0));
 }
 
-double dbm_to_watts(float dbm) { return std::exp(std::log(10.0) * dbm / 10) / 1000; }
+double dbm_to_watts(float dbm) {
+  return std::exp(std::log(10.0) * dbm / 10) / 1000;
+}
 
-double dbm_to_uv(float dbm) { return std::exp(std::log(10.0) * dbm / 20) * uv_at_0_dbm; }
+double dbm_to_uv(float dbm) {
+  return std::exp(std::log(10.0) * dbm / 20) * uv_at_0_dbm;
+}
 
-int watt_decimals(float dbm) { return dbm >= 20.0f ? 2 : 4; }
+int watt_decimals(float dbm) {
+  return dbm >= 20.0f ? 2 : 4;
+}
 
 int uv_decimals(float dbm) {
   int n = 0;

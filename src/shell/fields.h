@@ -30,4 +30,6 @@ inline constexpr int clr_m_row = 13;
 inline constexpr int clr_ft_row = 14;
 inline constexpr int dist_km_row = 16;
 inline constexpr int dist_mi_row = 17;
-inline constexpr int profile_column(int i) { return 7 * i - 4; }
+inline constexpr int profile_column(int i) {
+  return 7 * i - 4;
+}

@@ -1,0 +1,1 @@
+// Key parsing for the terminal backend lands here.

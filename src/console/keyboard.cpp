@@ -1,0 +1,107 @@
+// The keyboard half of the console: a queue of key codes over the backend,
+// line input, the calendar and real-time pauses.
+#include <cstdint>
+
+#include "console/console.h"
+#include "console/console_state.h"
+
+namespace con {
+
+namespace {
+
+backend* source = nullptr;
+
+// Codes read from the backend but not yet taken: a key without a character
+// gives two, and kbhit may look ahead.
+std::uint8_t queue[2];
+int queued = 0;
+int queue_head = 0;
+
+int take() {
+  int c = queue[queue_head++];
+  --queued;
+  return c;
+}
+
+void fill(int n) {
+  queue_head = 0;
+  queued = n;
+}
+
+}  // namespace
+
+void use_backend(backend& b) {
+  source = &b;
+  queued = 0;
+}
+
+void ring_bell() {
+  source->bell();
+}
+
+int getch() {
+  if (queued == 0) {
+    source->present();
+    fill(source->read_key(queue));
+  }
+  return take();
+}
+
+int getche() {
+  int c = getch();
+  putch(c);
+  return c;
+}
+
+int kbhit() {
+  if (queued > 0) return 1;
+  int n = source->poll_key(queue);
+  if (n > 0) fill(n);
+  return n > 0;
+}
+
+char* gets(char* buf) {
+  enum : int { enter = 13, backspace = 8 };
+  // The line is echoed from where the cursor stood; it may wrap onto the
+  // next row, so positions are counted from the start, not by column.
+  const int start = (wherey() - 1) * cols + (wherex() - 1);
+  int n = 0;
+  auto place = [&](int i) { gotoxy((start + i) % cols + 1, (start + i) / cols + 1); };
+  for (;;) {
+    int c = getch();
+    if (c == 0) {
+      getch();  // a key without a character: not part of a number
+      continue;
+    }
+    if (c == enter) break;
+    if (c == backspace) {
+      if (n == 0) continue;
+      --n;
+      place(n);
+      put_glyph(' ');
+      place(n);
+      continue;
+    }
+    if (n == line_max || start + n >= rows * cols - 1) {
+      ring_bell();
+      continue;
+    }
+    buf[n++] = static_cast<char>(c);
+    put_glyph(c);
+  }
+  buf[n] = '\0';
+  place(n);
+  putch(10);
+  return buf;
+}
+
+void getdate(date* d) {
+  *d = source->today();
+}
+
+void pause_ms(int ms) {
+  source->present();
+  source->pause(ms);
+}
+
+}  // namespace con

@@ -1,0 +1,138 @@
+// The screen half of the console: 80x25 cells with teletype output.
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "console/console.h"
+#include "console/console_state.h"
+
+namespace con {
+
+namespace {
+
+screen_state scr;
+
+void blank_row(int r) {
+  for (cell& c : scr.cells[r - 1]) c = cell{};
+}
+
+// One row up: the top row is lost. The program never writes column 80 of
+// row 25, so this only happens when something is wrong; it is counted.
+void scroll_up() {
+  std::memmove(&scr.cells[0], &scr.cells[1], sizeof scr.cells[0] * (rows - 1));
+  blank_row(rows);
+  ++scr.scrolls;
+}
+
+void new_line() {
+  scr.cx = 1;
+  if (scr.cy == rows) {
+    scroll_up();
+  } else {
+    ++scr.cy;
+  }
+}
+
+}  // namespace
+
+const screen_state& screen() {
+  return scr;
+}
+
+void reset() {
+  scr = screen_state{};
+}
+
+void clrscr() {
+  for (int r = 1; r <= rows; ++r) blank_row(r);
+  scr.cx = 1;
+  scr.cy = 1;
+}
+
+void gotoxy(int x, int y) {
+  if (x < 1 || x > cols || y < 1 || y > rows) return;
+  scr.cx = x;
+  scr.cy = y;
+}
+
+void clreol() {
+  for (int c = scr.cx; c <= cols; ++c) scr.cells[scr.cy - 1][c - 1] = cell{};
+}
+
+int wherex() {
+  return scr.cx;
+}
+int wherey() {
+  return scr.cy;
+}
+
+void put_glyph(int c) {
+  scr.cells[scr.cy - 1][scr.cx - 1] = cell{static_cast<std::uint8_t>(c), normal_attr};
+  if (scr.cx == cols) {
+    new_line();
+  } else {
+    ++scr.cx;
+  }
+}
+
+void putch(int c) {
+  switch (c & 0xff) {
+    case 7:
+      ring_bell();
+      break;
+    case 8:
+      if (scr.cx > 1) --scr.cx;
+      break;
+    case 10:
+      new_line();
+      break;
+    case 13:
+      scr.cx = 1;
+      break;
+    default:
+      put_glyph(c & 0xff);
+  }
+}
+
+void cputs(const char* s) {
+  while (*s) putch(static_cast<unsigned char>(*s++));
+}
+
+void cprintf(const char* fmt, ...) {
+  // Wide enough for any field of the screen; a longer text is cut.
+  char text[256];
+  va_list args;
+  va_start(args, fmt);
+  std::vsnprintf(text, sizeof text, fmt, args);
+  va_end(args);
+  cputs(text);
+}
+
+void gettext(int, int, int, int, std::uint8_t* buf) {
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      *buf++ = scr.cells[r][c].ch;
+      *buf++ = scr.cells[r][c].attr;
+    }
+  }
+}
+
+void puttext(int, int, int, int, const std::uint8_t* buf) {
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      scr.cells[r][c].ch = *buf++;
+      scr.cells[r][c].attr = *buf++;
+    }
+  }
+}
+
+void window(int, int, int, int) {}
+
+void curoff() {
+  scr.cursor_on = false;
+}
+void curon() {
+  scr.cursor_on = true;
+}
+
+}  // namespace con

@@ -1,0 +1,55 @@
+#include "console/script.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include "console/cp437.h"
+
+namespace con {
+
+std::size_t script::refill(char* buf, std::size_t size) {
+  for (;;) {
+    ssize_t n = ::read(0, buf, size);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) return 0;
+  }
+}
+
+date script::today() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+namespace {
+
+void put_utf8(char32_t u, std::FILE* out) {
+  if (u < 0x80) {
+    std::fputc(static_cast<int>(u), out);
+  } else if (u < 0x800) {
+    std::fputc(0xc0 | static_cast<int>(u >> 6), out);
+    std::fputc(0x80 | static_cast<int>(u & 0x3f), out);
+  } else {
+    std::fputc(0xe0 | static_cast<int>(u >> 12), out);
+    std::fputc(0x80 | static_cast<int>((u >> 6) & 0x3f), out);
+    std::fputc(0x80 | static_cast<int>(u & 0x3f), out);
+  }
+}
+
+}  // namespace
+
+void print_screen(std::FILE* out) {
+  const screen_state& s = screen();
+  for (const auto& row : s.cells) {
+    int end = cols;
+    while (end > 0 && cp437_to_unicode(row[end - 1].ch) == U' ') --end;
+    for (int c = 0; c < end; ++c) put_utf8(cp437_to_unicode(row[c].ch), out);
+    std::fputc('\n', out);
+  }
+  std::fflush(out);
+}
+
+}  // namespace con

@@ -1,0 +1,61 @@
+// Rejected input is reported here and only here: the error bell and one
+// line on the command row, left up for a moment.
+#include "shell/error_line.h"
+
+#include "console/console.h"
+#include "shell/template.h"
+
+const char err_msg[err_count][80] = {
+    "MWPATH.C01  last updated/edit: 8/9/91  mwpath 1.0 (terminal edition)",
+    "ENTER a FREQuency between 0.45 gHz and 23 gHz.",
+    "PRESS <K> for a PATH LENGTH in kilometers, or <M> for miles.",
+    "ENTER PATH LENGTH between 0 and 160.9 kilometers or 0 and 100 miles.",
+    "PRESS <A>ntenna Gain, <L>ine Loss, <P>wr, or <E>evation TX data.",
+    "ENTER a TX Antenna GAIN value between 0 and 50 dB.",
+    "ENTER a TX transmission line LOSS value between 0 and -50 dB.",
+    "PRESS <D> for POWER in dBM, <W> for power in watts.",
+    "ENTER a TX POWER between -10 and +50 dBm or .0001 and 100 watts.",
+    "PRESS <M> for Ant. ELEVATION in meters or <F> for ELEVATION in feet.",
+    "ENTER a TX Ant. ELEVATION between 0 and 2000 m., or 0 and 6562 ft.",
+    "PRESS <A>ntenna Gain, <L>ine Loss, <S>ens., or <E>evation RX data.",
+    "ENTER a RX Antenna GAIN value between 0 and 50 dB.",
+    "ENTER a RX transmission line LOSS value between 0 and -50 dB.",
+    "PRESS <D> for RX SENS. in dBM, <U> for RX SENS. in microvolts.",
+    "ENTER a RX SENS. between -167 and 0 dBm or .001 and 224000 uv.",
+    "PRESS <M> for Ant. ELEVATION in meters, or <F> for ELEVATION in feet.",
+    "ENTER a RX Ant. ELEVATION between 0 and 2000 m., or 0 and 6562 ft.",
+};
+
+namespace {
+
+// How long data_err's wait(250) keeps a message up: long enough to read.
+constexpr int message_ms = 1500;
+constexpr int message_n = 250;
+
+}  // namespace
+
+void beep() {
+  con::putch(7);
+}
+
+void bloop() {
+  beep();
+}
+
+// The pause grows with n squared, as a counting loop of n by n turns would,
+// but it is a real-time wait that leaves the processor idle.
+void wait(int n) {
+  long long ms = static_cast<long long>(message_ms) * n * n / (message_n * message_n);
+  if (ms > 0) con::pause_ms(static_cast<int>(ms));
+}
+
+void data_err(int er) {
+  con::curoff();
+  bloop();
+  con::gotoxy(1, y);
+  con::clreol();
+  con::cputs("DATA ERROR: ");
+  con::cputs(err_msg[er]);
+  wait(250);
+  con::curon();
+}

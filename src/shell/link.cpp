@@ -1,0 +1,10 @@
+#include "shell/link.h"
+
+float frq, path, tx_ant, tx_line, tx_pwr, tx_elev, rx_ant, rx_line, rx_sens, rx_elev, rx_sig;
+
+void clear_link_data() {
+  frq = path = 0;
+  tx_ant = tx_line = tx_pwr = tx_elev = 0;
+  rx_ant = rx_line = rx_sens = rx_elev = 0;
+  rx_sig = 0;
+}

@@ -1,0 +1,108 @@
+// The program's one loop: draw the screen, then one command key at a time.
+#include "shell/loop.h"
+
+#include <cstdio>
+
+#include "analysis/analysis.h"
+#include "console/console.h"
+#include "entry/entries.h"
+#include "help/help.h"
+#include "shell/error_line.h"
+#include "shell/fields.h"
+#include "shell/link.h"
+#include "shell/template.h"
+
+void do_day() {
+  con::date d;
+  con::getdate(&d);
+  char text[11];
+  std::snprintf(text, sizeof text, "%02d/%02d/%02d", d.month, d.day, d.year);
+  con::gotoxy(date_field.x, date_field.y);
+  con::cputs(text);
+}
+
+void cmd_line() {
+  con::gotoxy(1, y);
+  con::clreol();
+  con::gotoxy(1, y);
+  beep();
+  con::cputs(scrn[prompt].s);
+}
+
+void start_up() {
+  con::clrscr();
+  beep();
+  con::curoff();
+  for (const text_line& line : scrn) con::cputs(line.s);
+  x = con::wherex();
+  y = con::wherey();
+  do_day();
+  con::curon();
+  con::gotoxy(x, y);
+}
+
+namespace {
+
+// After an entry: recalculate what an accepted value changes, or say why it
+// was refused.
+void entry_ending(int code) {
+  if (code != 0) {
+    data_err(code);
+    cmd_line();
+    return;
+  }
+  con::curoff();
+  stl();
+  profile();
+  cmd_line();
+  con::curon();
+}
+
+int upper(int c) {
+  return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
+
+}  // namespace
+
+int command_loop() {
+  clear_link_data();
+  start_up();
+  for (;;) {
+    switch (upper(con::getche())) {
+      case 'F':
+        entry_ending(freq_data());
+        break;
+      case 'P':
+        entry_ending(path_data());
+        break;
+      case 'T':
+        entry_ending(tx_data());
+        break;
+      case 'R':
+        entry_ending(rx_data());
+        break;
+      case 'L':
+        stl_label();
+        cmd_line();
+        break;
+      case 'H':
+        help();
+        cmd_line();
+        break;
+      case 'V':
+        data_err(0);
+        cmd_line();
+        break;
+      case 'C':
+        // A fresh start: the cleared screen shows no data, so none is kept.
+        clear_link_data();
+        start_up();
+        break;
+      case 'Q':
+        con::clrscr();
+        return 0;
+      default:
+        cmd_line();
+    }
+  }
+}

@@ -1,0 +1,194 @@
+// The console core on its own: teletype output, save and restore, the
+// cursor flag and line input, with keys from a script.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "console/console.h"
+#include "console/headless.h"
+#include "console/script.h"
+
+namespace {
+
+std::string row_text(int r) {
+  std::string s;
+  for (const con::cell& c : con::screen().cells[r - 1]) s += static_cast<char>(c.ch);
+  return s;
+}
+
+std::string pad(std::string s) {
+  s.resize(con::cols, ' ');
+  return s;
+}
+
+class console : public ::testing::Test {
+ protected:
+  void use(std::string keys) {
+    script_ = std::move(keys);
+    keys_ = con::headless(script_);
+    con::use_backend(keys_);
+  }
+  void SetUp() override {
+    con::reset();
+    use("");
+  }
+  std::string script_;
+  con::headless keys_;
+};
+
+TEST_F(console, full_row_wraps_and_lone_newline_leaves_row_blank) {
+  con::cputs(std::string(80, 'a').c_str());
+  EXPECT_EQ(con::wherex(), 1);
+  EXPECT_EQ(con::wherey(), 2);
+  con::cputs("\nb");
+  EXPECT_EQ(row_text(2), pad(""));
+  EXPECT_EQ(row_text(3), pad("b"));
+  EXPECT_EQ(con::screen().scrolls, 0);
+}
+
+TEST_F(console, bell_backspace_and_carriage_return) {
+  con::cputs("ab\a");
+  EXPECT_EQ(keys_.bells(), 1);
+  EXPECT_EQ(con::wherex(), 3);
+  con::cputs("\b");
+  EXPECT_EQ(con::wherex(), 2);
+  EXPECT_EQ(row_text(1), pad("ab"));  // not erased
+  con::cputs("\rX");
+  EXPECT_EQ(row_text(1), pad("Xb"));
+  con::gotoxy(1, 1);
+  con::cputs("\b");  // nothing left of column 1
+  EXPECT_EQ(con::wherex(), 1);
+}
+
+TEST_F(console, clreol_blanks_to_the_end_and_keeps_the_cursor) {
+  con::cputs(std::string(80, 'z').c_str());
+  con::gotoxy(5, 1);
+  con::clreol();
+  EXPECT_EQ(row_text(1), pad("zzzz"));
+  EXPECT_EQ(con::wherex(), 5);
+  EXPECT_EQ(con::wherey(), 1);
+}
+
+TEST_F(console, gotoxy_outside_the_screen_is_ignored) {
+  con::gotoxy(10, 5);
+  for (auto [x, y] : {std::pair{0, 5}, {81, 5}, {10, 0}, {10, 26}}) {
+    con::gotoxy(x, y);
+    EXPECT_EQ(con::wherex(), 10);
+    EXPECT_EQ(con::wherey(), 5);
+  }
+}
+
+TEST_F(console, writing_past_the_last_row_scrolls_and_is_counted) {
+  con::gotoxy(1, 25);
+  con::cputs("top\n");
+  EXPECT_EQ(con::screen().scrolls, 1);
+  EXPECT_EQ(row_text(24), pad("top"));
+}
+
+TEST_F(console, cprintf_prints_the_system_formats_exactly) {
+  con::cprintf("%6.1f|%6.*f|%02d", -96.6, 4, 0.05, 8);
+  EXPECT_EQ(row_text(1), pad(" -96.6|0.0500|08"));
+}
+
+TEST_F(console, save_and_restore_the_whole_screen) {
+  con::cputs("saved");
+  std::uint8_t buf[con::saved_screen_bytes];
+  con::gettext(1, 1, 80, 25, buf);
+  EXPECT_EQ(buf[0], 's');
+  EXPECT_EQ(buf[1], con::normal_attr);
+  con::gotoxy(40, 12);
+  con::clrscr();
+  con::cputs("other");
+  con::gotoxy(7, 7);
+  con::puttext(1, 1, 80, 25, buf);
+  EXPECT_EQ(row_text(1), pad("saved"));
+  EXPECT_EQ(con::wherex(), 7);  // the cursor does not move
+}
+
+TEST_F(console, cursor_calls_do_not_nest) {
+  con::curoff();
+  con::curoff();
+  con::curon();
+  EXPECT_TRUE(con::screen().cursor_on);
+  con::curoff();
+  EXPECT_FALSE(con::screen().cursor_on);
+}
+
+TEST_F(console, keys_without_a_character_arrive_as_two_codes) {
+  use(std::string("a\0H\r\n\r", 7));
+  EXPECT_EQ(con::getch(), 'a');
+  EXPECT_TRUE(con::kbhit());
+  EXPECT_EQ(con::getch(), 0);
+  EXPECT_TRUE(con::kbhit());
+  EXPECT_EQ(con::getch(), 72);
+  EXPECT_EQ(con::getch(), 13);  // CR LF is one Enter
+  EXPECT_EQ(con::getche(), 13);
+  EXPECT_THROW(con::getch(), con::input_closed);
+}
+
+TEST_F(console, gets_echoes_edits_and_ends_on_the_next_row) {
+  use(std::string("12\b\b\b3\0K.5\n", 12));
+  char buf[con::line_max + 1];
+  con::gotoxy(10, 23);
+  con::gets(buf);
+  EXPECT_STREQ(buf, "3.5");
+  EXPECT_EQ(row_text(23), pad(std::string(9, ' ') + "3.5"));
+  EXPECT_EQ(con::wherex(), 1);
+  EXPECT_EQ(con::wherey(), 24);
+  EXPECT_EQ(keys_.bells(), 0);
+}
+
+TEST_F(console, gets_backspace_erases_across_a_row_wrap) {
+  use(std::string(5, 'x') + "\b\b\n");
+  char buf[con::line_max + 1];
+  con::gotoxy(78, 23);
+  con::gets(buf);
+  EXPECT_STREQ(buf, "xxx");
+  EXPECT_EQ(row_text(23).substr(77), "xxx");
+  EXPECT_EQ(row_text(24), pad(""));
+  EXPECT_EQ(con::wherey(), 25);  // the line filled its row to column 80
+}
+
+TEST_F(console, gets_keeps_at_most_129_characters_and_rings_for_the_rest) {
+  use(std::string(140, '7') + "\n");
+  char buf[con::line_max + 1];
+  con::gotoxy(1, 23);
+  con::gets(buf);
+  EXPECT_EQ(std::string(buf), std::string(129, '7'));
+  EXPECT_EQ(keys_.bells(), 11);
+  EXPECT_EQ(con::screen().scrolls, 0);
+}
+
+TEST_F(console, gets_shows_control_codes_as_glyphs) {
+  use("\x1b[2J\n");
+  char buf[con::line_max + 1];
+  con::gets(buf);
+  EXPECT_STREQ(buf, "\x1b[2J");
+  EXPECT_EQ(row_text(1), pad("\x1b[2J"));
+}
+
+TEST_F(console, the_screen_prints_as_utf8_with_trailing_blanks_trimmed) {
+  con::cputs("a ");
+  for (int c : {24, 25, 1, 0x82, 0xc4, 0xe6}) con::put_glyph(c);
+  con::gotoxy(1, 3);
+  con::cputs("   ");
+  std::FILE* f = std::tmpfile();
+  con::print_screen(f);
+  std::rewind(f);
+  char text[512] = {};
+  std::fread(text, 1, sizeof text - 1, f);
+  std::fclose(f);
+  EXPECT_EQ(std::string(text), "a \u2191\u2193\u263A\u00E9\u2500\u00B5\n" + std::string(24, '\n'));
+}
+
+TEST_F(console, getdate_reads_the_backends_calendar) {
+  keys_.set_date({2026, 12, 31});
+  con::date d;
+  con::getdate(&d);
+  EXPECT_EQ(d.year, 2026);
+  EXPECT_EQ(d.month, 12);
+  EXPECT_EQ(d.day, 31);
+}
+
+}  // namespace

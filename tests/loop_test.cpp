@@ -1,0 +1,84 @@
+// The command loop: dispatch, the prompt redraw and its bell, clear and quit.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "session.h"
+#include "shell/link.h"
+
+namespace {
+
+using std::string_literals::operator""s;
+
+const std::string prompt =
+    "STL DATA = <F>req. <P>ath <T>x <R>x <C>lear-data <L>abel <H>elp <Q>uit: ";
+
+TEST(command_loop, any_other_key_redraws_the_prompt_with_a_bell) {
+  for (const char* keys : {"x", "9", " ", "\x1b", "\x7f"}) {
+    mwtest::outcome o = mwtest::run(keys);
+    EXPECT_EQ(o.bells, 2) << keys;  // start-up, then the redraw
+    EXPECT_EQ(o.row(23), prompt + std::string(8, ' ')) << keys;
+    EXPECT_EQ(o.screen.cx, 73);
+    EXPECT_FALSE(o.quit);
+  }
+}
+
+TEST(command_loop, every_key_ends_with_one_prompt_bell) {
+  mwtest::outcome o = mwtest::run("abxyz");
+  EXPECT_EQ(o.bells, 6);
+}
+
+TEST(command_loop, q_clears_the_screen_and_ends_with_status_0) {
+  for (const std::string& keys : {"Q"s, "q"s, "\0Q"s, "x\0Q"s}) {
+    mwtest::outcome o = mwtest::run(keys);
+    EXPECT_TRUE(o.quit) << keys;
+    EXPECT_EQ(o.status, 0);
+    for (int r = 1; r <= 25; ++r) EXPECT_EQ(o.row(r), std::string(80, ' ')) << r;
+  }
+}
+
+TEST(command_loop, keys_after_q_are_never_read) {
+  mwtest::outcome o = mwtest::run("QF");
+  EXPECT_TRUE(o.quit);
+}
+
+TEST(command_loop, a_key_without_a_character_redraws_then_dispatches_its_scan_code) {
+  // Left (75, "K") is no command: two redraws, one for each code.
+  mwtest::outcome o = mwtest::run("\0K"s);
+  EXPECT_EQ(o.bells, 3);
+  EXPECT_EQ(o.row(23), prompt + std::string(8, ' '));
+}
+
+TEST(command_loop, v_shows_the_version_on_the_error_line) {
+  std::string line = mwtest::error_line_during("V");
+  EXPECT_EQ(line.substr(0, 50), "DATA ERROR: MWPATH.C01  last updated/edit: 8/9/91 ");
+  mwtest::outcome o = mwtest::run("v");
+  EXPECT_EQ(o.pauses, 1);
+  EXPECT_EQ(o.bells, 3);  // start-up, error sound, prompt
+  EXPECT_EQ(o.row(23), prompt + std::string(8, ' '));
+}
+
+TEST(command_loop, c_redraws_the_template_and_forgets_the_link_data) {
+  mwtest::outcome fresh = mwtest::run("");
+  frq = 1;
+  path = 10;
+  tx_pwr = 30;
+  mwtest::outcome o = mwtest::run("xC");
+  EXPECT_EQ(frq, 0);
+  EXPECT_EQ(path, 0);
+  EXPECT_EQ(tx_pwr, 0);
+  for (int r = 1; r <= 25; ++r) EXPECT_EQ(o.row(r), fresh.row(r)) << r;
+  EXPECT_EQ(o.screen.cx, 73);
+  EXPECT_EQ(o.screen.cy, 23);
+  EXPECT_TRUE(o.screen.cursor_on);
+}
+
+TEST(command_loop, the_link_data_starts_at_zero) {
+  frq = 5;
+  rx_sens = -90;
+  mwtest::run("");
+  EXPECT_EQ(frq, 0);
+  EXPECT_EQ(rx_sens, 0);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// The real program with keys from a pipe: script mode.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct result {
+  int status;
+  std::string out;
+};
+
+// Runs the binary with keys on standard input and returns its output.
+result run_binary(const std::string& keys, const std::string& args = "") {
+  std::string file = ::testing::TempDir() + "mwpath_keys.txt";
+  std::ofstream(file, std::ios::binary) << keys;
+  std::string cmd = std::string(MWPATH_BINARY) + " " + args + " < " + file + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  result r{-1, ""};
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+std::string line(const std::string& out, int r) {
+  size_t pos = 0;
+  for (int i = 1; i < r; ++i) pos = out.find('\n', pos) + 1;
+  return out.substr(pos, out.find('\n', pos) - pos);
+}
+
+TEST(script_mode, end_of_input_prints_the_screen_with_todays_date) {
+  result r = run_binary("");
+  EXPECT_EQ(r.status, 0);
+  int lines = 0;
+  for (char c : r.out) lines += c == '\n';
+  EXPECT_EQ(lines, 25);
+  EXPECT_EQ(line(r.out, 1),
+            "MWPATH.C01 +++ Computer Aided Design For STL/Microwave Systems +++  mwpath 1.0");
+  std::time_t now = std::time(nullptr);
+  char today[16];
+  std::strftime(today, sizeof today, "%m/%d/%Y", std::localtime(&now));
+  EXPECT_EQ(line(r.out, 3), "  STL System:" + std::string(56, ' ') + today);
+  EXPECT_EQ(line(r.out, 23),
+            "STL DATA = <F>req. <P>ath <T>x <R>x <C>lear-data <L>abel <H>elp <Q>uit:");
+  EXPECT_EQ(line(r.out, 24), "");
+}
+
+TEST(script_mode, q_clears_and_prints_nothing) {
+  for (const std::string& keys : {std::string("Q"), std::string("xq\n"), std::string("\0Q", 2)}) {
+    result r = run_binary(keys);
+    EXPECT_EQ(r.status, 0) << keys;
+    EXPECT_EQ(r.out, "") << keys;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "session.h"
+
+#include "console/console.h"
+#include "console/headless.h"
+#include "shell/loop.h"
+#include "shell/template.h"
+
+namespace mwtest {
+
+std::string outcome::row(int r) const {
+  return at(1, r, con::cols);
+}
+
+std::string outcome::at(int x, int r, int n) const {
+  std::string s;
+  for (int c = x; c < x + n && c <= con::cols; ++c)
+    s += static_cast<char>(screen.cells[r - 1][c - 1].ch);
+  return s;
+}
+
+namespace {
+
+outcome run_with(con::headless& keys) {
+  con::reset();
+  con::use_backend(keys);
+  outcome o;
+  try {
+    o.status = command_loop();
+    o.quit = true;
+  } catch (const con::input_closed&) {
+  }
+  o.bells = keys.bells();
+  o.pauses = keys.pauses();
+  o.screen = con::screen();
+  return o;
+}
+
+}  // namespace
+
+outcome run(std::string_view keys) {
+  con::headless h(keys);
+  return run_with(h);
+}
+
+std::string error_line_during(std::string_view keys) {
+  con::headless h(keys);
+  std::string seen;
+  h.on_pause = [&] {
+    for (int c = 1; c <= con::cols; ++c)
+      seen += static_cast<char>(con::screen().cells[y - 1][c - 1].ch);
+  };
+  run_with(h);
+  return seen;
+}
+
+}  // namespace mwtest
