@@ -163,6 +163,14 @@ TEST(tx_data, antenna_gain_and_line_loss) {
   for (const entry_case& c : cases) check(c);
 }
 
+// A line holds at most 129 characters; the rest are refused as typed.
+TEST(tx_data, a_gain_typed_past_the_line_limit_reads_its_first_129_characters) {
+  mwtest::outcome fits = mwtest::run("TA" + std::string(127, '0') + "12\n");
+  EXPECT_EQ(fits.at(tx_ant_field.x, tx_ant_field.y, 6), "  12.0");
+  mwtest::outcome cut = mwtest::run("TA" + std::string(128, '0') + "12\n");
+  EXPECT_EQ(cut.at(tx_ant_field.x, tx_ant_field.y, 6), "   1.0");
+}
+
 TEST(tx_data, power_in_dbm_or_watts) {
   const entry_case cases[] = {
       {"TPD40\n", 0, tx_pwr_field, "  40.0/ 10.00"},
