@@ -49,6 +49,9 @@ int watt_decimals(float dbm) {
   return dbm >= 20.0f ? 2 : 4;
 }
 
+// The first bound is compared in double, so -27.1 typed (held just below
+// -27.1 in single precision) already takes a decimal; the second is -127
+// exactly, in single precision.
 int uv_decimals(float dbm) {
   int n = 0;
   if (dbm < -27.1) n = 1;

@@ -15,8 +15,9 @@ const unit* choose_unit(const value_entry& e) {
   int key = upper(con::getche());
   con::gotoxy(1, y);
   con::clreol();
+  // A key without a character reads as 0, which must not pick an unused slot.
   for (const unit& u : e.units) {
-    if (u.key == key) return &u;
+    if (u.key != 0 && u.key == key) return &u;
   }
   return nullptr;
 }
