@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -18,7 +19,7 @@ struct result {
 result run_binary(const std::string& keys, const std::string& args = "") {
   std::string file = ::testing::TempDir() + "mwpath_keys.txt";
   std::ofstream(file, std::ios::binary) << keys;
-  std::string cmd = std::string(MWPATH_BINARY) + " " + args + " < " + file + " 2>&1";
+  std::string cmd = std::string(MWPATH_BINARY) + " 2>&1 " + args + " < " + file;
   FILE* p = popen(cmd.c_str(), "r");
   result r{-1, ""};
   char buf[4096];
@@ -58,6 +59,37 @@ TEST(script_mode, q_clears_and_prints_nothing) {
     EXPECT_EQ(r.status, 0) << keys;
     EXPECT_EQ(r.out, "") << keys;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(command_line, arguments_and_exit_statuses) {
+  struct {
+    const char* args;
+    int status;
+    const char* starts;
+  } cases[] = {
+      {"--help", 0, "usage: mwpath"},
+      {"-h", 0, "usage: mwpath"},
+      {"--version", 0, "mwpath 1.0\n"},
+      {"--frobnicate", 2, "mwpath: unknown argument '--frobnicate'"},
+      {"design.keys", 2, "mwpath: unknown argument 'design.keys'"},
+      {"--help extra", 2, "mwpath: unknown argument '--help'"},
+  };
+  for (const auto& c : cases) {
+    result r = run_binary("", c.args);
+    EXPECT_EQ(r.status, c.status) << c.args;
+    EXPECT_EQ(r.out.substr(0, std::strlen(c.starts)), c.starts) << c.args;
+  }
+}
+
+TEST(command_line, help_goes_to_stdout_and_errors_to_stderr) {
+  result ok = run_binary("", "--help 2>/dev/null");
+  EXPECT_NE(ok.out.find("Script mode"), std::string::npos);
+  result bad = run_binary("", "--bad 2>/dev/null");
+  EXPECT_EQ(bad.out, "");
 }
 
 }  // namespace

@@ -47,8 +47,10 @@ bool headless::next_code(std::uint8_t codes[2], int& n) {
 }
 
 int headless::read_key(std::uint8_t codes[2]) {
+  if (on_read) on_read();
   int n = 0;
   if (!next_code(codes, n)) throw input_closed{};
+  last_code_ = codes[n - 1];
   return n;
 }
 

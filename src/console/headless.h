@@ -27,8 +27,12 @@ class headless : public backend {
   void set_date(date d) { date_ = d; }
   int bells() const { return bells_; }
   int pauses() const { return pauses_; }
+  // The last code handed out, -1 before the first.
+  int last_code() const { return last_code_; }
   // Called at each pause, e.g. to look at the error line while it is up.
   std::function<void()> on_pause;
+  // Called whenever the program waits for a key, before it gets one.
+  std::function<void()> on_read;
 
  protected:
   // Supplies more raw bytes when the script runs dry: returns how many were
@@ -48,6 +52,7 @@ class headless : public backend {
   date date_{1991, 8, 9};
   int bells_ = 0;
   int pauses_ = 0;
+  int last_code_ = -1;
 };
 
 }  // namespace con

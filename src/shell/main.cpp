@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <exception>
+#include <cstring>
 
 #include "console/console.h"
 #include "console/script.h"
@@ -48,9 +48,40 @@ int run_terminal() {
   return status;
 }
 
+void usage(std::FILE* out) {
+  std::fputs(
+      "usage: mwpath [--help | --version]\n"
+      "\n"
+      "Design calculator for point-to-point microwave links (studio-to-transmitter\n"
+      "links): type the frequency, the path and each site's data on one 80x25\n"
+      "screen; path loss, fade margin, received signal and the clearance profile\n"
+      "are recalculated after every entry.\n"
+      "\n"
+      "Keys at the prompt: F frequency, P path, T transmit site, R receive site,\n"
+      "C clear, L label, H help, V version, Q quit.\n"
+      "\n"
+      "Script mode: when standard input is not a terminal, mwpath reads its keys\n"
+      "from it (a line end is Enter) and prints the final screen as text:\n"
+      "  mwpath < design.keys > design.txt\n",
+      out);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+      usage(stdout);
+      return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+      std::puts("mwpath " MWPATH_VERSION);
+      return 0;
+    }
+    std::fprintf(stderr, "mwpath: unknown argument '%s'\n\n", argv[1]);
+    usage(stderr);
+    return 2;
+  }
   if (!isatty(0)) return run_script();
   return run_terminal();
 }

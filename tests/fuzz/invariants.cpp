@@ -1,0 +1,123 @@
+#include "fuzz/invariants.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "console/console.h"
+#include "console/headless.h"
+#include "shell/fields.h"
+#include "shell/link.h"
+#include "shell/loop.h"
+
+namespace mwtest {
+
+namespace {
+
+struct range_rule {
+  const char* name;
+  const float* value;
+  double low, high;
+};
+
+const range_rule ranges[] = {
+    {"frq", &frq, 0, 23},           {"path", &path, 0, 100},       {"tx_ant", &tx_ant, 0, 50},
+    {"tx_line", &tx_line, -50, 0},  {"tx_pwr", &tx_pwr, -10, 50},  {"tx_elev", &tx_elev, 0, 6562},
+    {"rx_ant", &rx_ant, 0, 50},     {"rx_line", &rx_line, -50, 0}, {"rx_sens", &rx_sens, -167, 0},
+    {"rx_elev", &rx_elev, 0, 6562},
+};
+
+std::string cells(field f, int n) {
+  std::string s;
+  for (int c = f.x; c < f.x + n; ++c)
+    s += static_cast<char>(con::screen().cells[f.y - 1][c - 1].ch);
+  return s;
+}
+
+// The field text the entry routines print for the current link values.
+struct shown {
+  const char* name;
+  const float* value;
+  field at;
+  char text[32];
+};
+
+int shown_fields(shown (&out)[10]) {
+  int n = 0;
+  auto add = [&](const char* name, const float* value, field at, const char* fmt, auto... v) {
+    out[n].name = name;
+    out[n].value = value;
+    out[n].at = at;
+    std::snprintf(out[n].text, sizeof out[n].text, fmt, v...);
+    ++n;
+  };
+  add("frq", &frq, frq_field, "%6.3f", double{frq});
+  add("path", &path, path_field, " %5.1f/%5.1f", path * 1.60934, double{path});
+  add("tx_ant", &tx_ant, tx_ant_field, "%6.1f", double{tx_ant});
+  add("tx_line", &tx_line, tx_line_field, "%6.1f", double{tx_line});
+  int watt_decimals = tx_pwr >= 20.0f ? 2 : 4;
+  add("tx_pwr", &tx_pwr, tx_pwr_field, "%6.1f/%6.*f", double{tx_pwr}, watt_decimals,
+      std::exp(std::log(10.0) * tx_pwr / 10) / 1000);
+  add("tx_elev", &tx_elev, tx_elev_field, "%6.1f/%6.1f", tx_elev * 0.3048, double{tx_elev});
+  add("rx_ant", &rx_ant, rx_ant_field, "%6.1f", double{rx_ant});
+  add("rx_line", &rx_line, rx_line_field, "%6.1f", double{rx_line});
+  int uv_decimals = rx_sens < -127.0f ? 3 : rx_sens < -27.1f ? 1 : 0;
+  add("rx_sens", &rx_sens, rx_sens_field, "%6.1f/%6.*f", double{rx_sens}, uv_decimals,
+      std::exp(std::log(10.0) * rx_sens / 20) * 224000);
+  add("rx_elev", &rx_elev, rx_elev_field, "%6.1f/%6.1f", rx_elev * 0.3048, double{rx_elev});
+  return n;
+}
+
+bool main_screen_up() {
+  return cells(field{1, 1}, 14) == "MWPATH.C01 +++";
+}
+
+std::string check_now() {
+  const con::screen_state& s = con::screen();
+  if (s.cx < 1 || s.cx > con::cols || s.cy < 1 || s.cy > con::rows) return "cursor off the screen";
+  if (s.scrolls != 0) return "the screen scrolled";
+  for (const range_rule& r : ranges) {
+    if (!std::isfinite(*r.value) || *r.value < r.low || *r.value > r.high) {
+      return std::string(r.name) + " out of range: " + std::to_string(*r.value);
+    }
+  }
+  if (!main_screen_up()) return "";  // the help is showing
+  shown f[10];
+  int n = shown_fields(f);
+  for (int i = 0; i < n; ++i) {
+    std::string now = cells(f[i].at, static_cast<int>(std::strlen(f[i].text)));
+    bool blank = now.find_first_not_of(' ') == std::string::npos;
+    if (blank) {
+      // Not entered since start or clear, so the value is still 0; an
+      // entered 0 shows as 0.0.
+      if (*f[i].value != 0) return std::string(f[i].name) + " is set but its field is blank";
+      continue;
+    }
+    if (now != f[i].text)
+      return std::string(f[i].name) + " shows '" + now + "' for '" + f[i].text + "'";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string check_keys(std::string_view keys) {
+  con::reset();
+  con::headless h(keys);
+  con::use_backend(h);
+  std::string first;
+  h.on_read = [&] {
+    if (first.empty()) first = check_now();
+  };
+  try {
+    command_loop();
+    if (first.empty() && h.last_code() != 'Q' && h.last_code() != 'q') {
+      first = "the program ended on code " + std::to_string(h.last_code());
+    }
+  } catch (const con::input_closed&) {
+    if (first.empty()) first = check_now();
+  }
+  return first;
+}
+
+}  // namespace mwtest
