@@ -171,6 +171,18 @@ TEST(tx_data, a_gain_typed_past_the_line_limit_reads_its_first_129_characters) {
   EXPECT_EQ(cut.at(tx_ant_field.x, tx_ant_field.y, 6), "   1.0");
 }
 
+// The longest question and the longest line reach the bottom row; the
+// screen must not scroll, and 129 digits are far beyond single precision.
+TEST(freq_data, a_full_line_after_the_longest_question_scrolls_nothing) {
+  const std::string keys = "F" + std::string(129, '1') + "\n";
+  EXPECT_EQ(code_shown(keys), 1);
+  mwtest::outcome fresh = mwtest::run("");
+  mwtest::outcome o = mwtest::run(keys);
+  EXPECT_EQ(o.screen.scrolls, 0);
+  for (int r = 1; r <= 22; ++r) EXPECT_EQ(o.row(r), fresh.row(r)) << r;
+  EXPECT_EQ(frq, 0.0f);
+}
+
 TEST(tx_data, power_in_dbm_or_watts) {
   const entry_case cases[] = {
       {"TPD40\n", 0, tx_pwr_field, "  40.0/ 10.00"},
