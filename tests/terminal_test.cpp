@@ -115,19 +115,47 @@ TEST_F(terminal, without_a_utf8_locale_glyphs_are_ascii_look_alikes) {
   expect_given_back(t, 0);
 }
 
+const std::string freq_question = "Frequency <0.45 gHz to 23 gHz>: ";
+
+// Starts the frequency entry and waits for its question.
+::testing::AssertionResult ask_frequency(tmux& t) {
+  t.send_keys({"F"});
+  if (!t.wait_for_row(23, "Frequency <0.45 gHz to 23 gHz>:")) return ::testing::AssertionFailure() << t.dump();
+  return ::testing::AssertionSuccess();
+}
+
+// Typed UTF-8 enters as code page 437 where the code page has the character
+// and is dropped where it has not; Backspace and Enter edit and end the line.
+TEST_F(terminal, typed_utf8_enters_as_code_page_437) {
+  tmux t;
+  ASSERT_TRUE(start(t));
+  ASSERT_TRUE(ask_frequency(t));
+  t.send_text("é£€ü中x");
+  EXPECT_TRUE(t.wait_for_row(23, freq_question + "é£üx")) << t.dump();
+  EXPECT_EQ(t.row(23), freq_question + "é£üx");
+  t.send_keys({"BSpace", "BSpace", "BSpace", "BSpace"});
+  t.send_text("0.95");
+  t.send_keys({"Enter"});
+  EXPECT_TRUE(t.wait_for([&] { return t.row(5).substr(41, 6) == " 0.950"; })) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  t.send_keys({"q"});
+  expect_given_back(t, 0);
+}
+
 // The bytes of a paste reach the program as keys and never the terminal:
-// the screen is not cleared, the title not set, the colour not changed.
-TEST_F(terminal, pasted_control_sequences_change_nothing_on_the_terminal) {
+// in an entry line they show as glyphs, and the screen is not cleared, the
+// title not set, no colour changed.
+TEST_F(terminal, pasted_control_sequences_show_as_glyphs_and_change_nothing) {
   tmux t;
   ASSERT_TRUE(start(t));
   std::string pane_title = t.format("#{pane_title}");
+  ASSERT_TRUE(ask_frequency(t));
   t.send_bytes("\x1b[2J\x1b]0;xyz\x07\x1b[31m");
-  t.send_keys({"V"});  // once its message is up, the paste has been read
-  EXPECT_TRUE(t.wait_for_text("MWPATH.C01  last updated/edit")) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(23, freq_question + "←[2J←]0;xyz•←[31m")) << t.dump();
   EXPECT_EQ(t.row(1).substr(0, title.size()), title) << t.dump();
   EXPECT_EQ(t.format("#{pane_title}"), pane_title);
   EXPECT_EQ(t.styled_screen().find("\x1b["), std::string::npos) << "some cell has a colour";
-  t.send_keys({"q"});
+  t.send_keys({"Enter", "q"});  // refused; q waits out the message
   expect_given_back(t, 0);
 }
 
