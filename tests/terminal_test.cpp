@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "help/help_text.h"
 #include "tmux.h"
@@ -120,7 +122,8 @@ const std::string freq_question = "Frequency <0.45 gHz to 23 gHz>: ";
 // Starts the frequency entry and waits for its question.
 ::testing::AssertionResult ask_frequency(tmux& t) {
   t.send_keys({"F"});
-  if (!t.wait_for_row(23, "Frequency <0.45 gHz to 23 gHz>:")) return ::testing::AssertionFailure() << t.dump();
+  if (!t.wait_for_row(23, "Frequency <0.45 gHz to 23 gHz>:"))
+    return ::testing::AssertionFailure() << t.dump();
   return ::testing::AssertionSuccess();
 }
 
@@ -139,6 +142,25 @@ TEST_F(terminal, typed_utf8_enters_as_code_page_437) {
   EXPECT_TRUE(t.wait_for([&] { return t.row(5).substr(41, 6) == " 0.950"; })) << t.dump();
   EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
   t.send_keys({"q"});
+  expect_given_back(t, 0);
+}
+
+// With a long ESCDELAY of the user's, an Esc and the rest of an arrow key
+// that come apart, as over a slow link, are still one key, dropped by the
+// entry line; with the short default they would show as three glyphs.
+TEST_F(terminal, a_users_escdelay_is_honoured) {
+  tmux t;
+  ASSERT_TRUE(start(t, run, {"ESCDELAY=10000"}));
+  ASSERT_TRUE(ask_frequency(t));
+  t.send_keys({"Escape"});
+  // The gap is the input under test, longer than the default delay and far
+  // shorter than the user's; nothing is waited for here.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  t.send_text("[A");
+  t.send_text("5");
+  EXPECT_TRUE(t.wait_for_row(23, freq_question + "5")) << t.dump();
+  EXPECT_EQ(t.row(23), freq_question + "5");
+  t.send_keys({"Enter", "q"});
   expect_given_back(t, 0);
 }
 
