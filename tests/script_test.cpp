@@ -1,6 +1,7 @@
 // The real program with keys from a pipe: script mode.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -17,7 +18,10 @@ struct result {
 
 // Runs the binary with keys on standard input and returns its output.
 result run_binary(const std::string& keys, const std::string& args = "") {
-  std::string file = ::testing::TempDir() + "mwpath_keys.txt";
+  // One file per call and process, so tests running side by side never share.
+  static int calls = 0;
+  std::string file = ::testing::TempDir() + "mwpath_keys_" + std::to_string(getpid()) + "_" +
+                     std::to_string(++calls) + ".txt";
   std::ofstream(file, std::ios::binary) << keys;
   std::string cmd = std::string(MWPATH_BINARY) + " 2>&1 " + args + " < " + file;
   FILE* p = popen(cmd.c_str(), "r");
@@ -26,6 +30,7 @@ result run_binary(const std::string& keys, const std::string& args = "") {
   size_t n;
   while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
   int st = pclose(p);
+  std::remove(file.c_str());
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   return r;
 }

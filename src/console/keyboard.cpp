@@ -91,7 +91,13 @@ char* gets(char* buf) {
   }
   buf[n] = '\0';
   place(n);
-  putch(10);
+  // A line that reached the bottom row has no next row to go to: stay on it
+  // rather than scroll the screen.
+  if (wherey() < rows) {
+    putch(10);
+  } else {
+    gotoxy(1, rows);
+  }
   return buf;
 }
 

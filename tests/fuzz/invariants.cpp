@@ -61,7 +61,7 @@ int shown_fields(shown (&out)[10]) {
   add("tx_elev", &tx_elev, tx_elev_field, "%6.1f/%6.1f", tx_elev * 0.3048, double{tx_elev});
   add("rx_ant", &rx_ant, rx_ant_field, "%6.1f", double{rx_ant});
   add("rx_line", &rx_line, rx_line_field, "%6.1f", double{rx_line});
-  int uv_decimals = rx_sens < -127.0f ? 3 : rx_sens < -27.1f ? 1 : 0;
+  int uv_decimals = rx_sens < -127.0f ? 3 : rx_sens < -27.1 ? 1 : 0;
   add("rx_sens", &rx_sens, rx_sens_field, "%6.1f/%6.*f", double{rx_sens}, uv_decimals,
       std::exp(std::log(10.0) * rx_sens / 20) * 224000);
   add("rx_elev", &rx_elev, rx_elev_field, "%6.1f/%6.1f", rx_elev * 0.3048, double{rx_elev});

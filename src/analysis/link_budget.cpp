@@ -1,0 +1,25 @@
+#include "analysis/link_budget.h"
+
+#include <cmath>
+
+#include "shell/link.h"
+
+bool results_known() {
+  return frq > 0 && path > 0;
+}
+
+// Free-space loss for GHz and miles: 20 log f + 96.6 + 20 log d, each
+// logarithm as ln x / ln 10. Every stored result is rounded to single
+// precision at the step where it is stored.
+budget link_budget() {
+  const double ln10 = std::log(10.0);
+  budget b{};
+  b.loss = static_cast<float>(20 * std::log(frq) / ln10 + 96.6 + 20 * std::log(path) / ln10);
+  b.rx_sig =
+      static_cast<float>((double{tx_ant} + rx_ant + tx_pwr) + (double{tx_line} + rx_line - b.loss));
+  b.fmrg = static_cast<float>(double{b.rx_sig} - rx_sens);
+  b.rx_uv = std::exp(ln10 * b.rx_sig / 20) * 224000;
+  double half = path / 2.0;
+  b.fz = static_cast<float>(43.26 * std::sqrt(half * half / (double{frq} * path)));
+  return b;
+}

@@ -1,0 +1,16 @@
+// The link budget as a plain function of the link data, apart from its printing.
+#pragma once
+
+struct budget {
+  float loss;    // free-space path loss, dB
+  float rx_sig;  // received signal, dBm
+  float fmrg;    // fade margin, dB
+  double rx_uv;  // received signal, microvolts
+  float fz;      // 0.6 first Fresnel zone radius at mid-path, feet
+};
+
+// Results exist only once both the frequency and the path length are known.
+bool results_known();
+
+// From the link data as it stands; meaningful only when results_known().
+budget link_budget();

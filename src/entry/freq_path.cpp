@@ -1,0 +1,55 @@
+// The F and P commands: frequency and path length.
+#include "console/console.h"
+#include "entry/entries.h"
+#include "entry/units.h"
+#include "entry/value_entry.h"
+#include "shell/link.h"
+
+namespace {
+
+void show_freq(field at, float v) {
+  con::gotoxy(at.x, at.y);
+  con::cprintf("%6.3f", v);
+}
+
+void show_path(field at, float v) {
+  con::gotoxy(at.x, at.y);
+  con::cprintf(" %5.1f/%5.1f", v * km_per_mile_shown, v);
+}
+
+// The lower bound 0.4495 has no exact float: the rounded entry is compared
+// with it in double, so 0.4495 itself is rejected and 0.45 accepted.
+constexpr value_entry freq_entry{
+    .unit_question = nullptr,
+    .unit_code = 0,
+    .units = {{0, "Frequency <0.45 gHz to 23 gHz>: ", as_typed}},
+    .range_code = 1,
+    .lo = 0.4495,
+    .hi = 23,
+    .lo_open = false,
+    .value = &frq,
+    .at = frq_field,
+    .show = show_freq,
+};
+
+constexpr value_entry path_entry{
+    .unit_question = "Path in <K>ilometers or <M>iles: ",
+    .unit_code = 2,
+    .units = {{'K', "PATH LENGTH in km: ", km_to_miles}, {'M', "PATH LENGTH in mi: ", as_typed}},
+    .range_code = 3,
+    .lo = 0,
+    .hi = 100,
+    .lo_open = true,
+    .value = &path,
+    .at = path_field,
+    .show = show_path,
+};
+
+}  // namespace
+
+int freq_data() {
+  return enter_value(freq_entry);
+}
+int path_data() {
+  return enter_value(path_entry);
+}

@@ -1,0 +1,64 @@
+// The system label: a free-text name for the design, typed with the program's
+// own fixed-width editor and shown on row 3 after "STL System:".
+#include "console/console.h"
+#include "entry/entries.h"
+#include "shell/fields.h"
+#include "shell/template.h"
+
+namespace {
+
+// Reads at most limit characters into inputs, echoing them at the cursor, and
+// leaves exactly limit characters there, blank-padded, and a terminator.
+// Keys without a character are dropped while there is room; once the buffer
+// is full, every code but Backspace and Enter rings the bell, so such a key
+// rings twice, once for each of its codes.
+void get_kybrd(char* inputs, int limit) {
+  constexpr int cr = 13;
+  constexpr int bkup = 8;
+  constexpr char beep[] = "\a";
+  int i = 0;
+  for (;;) {
+    // The editor waits for a key and then reads it without echo. con::getch
+    // itself blocks until a key comes, so it stands for the wait on
+    // con::kbhit as well: polling kbhit would spin the processor on a live
+    // terminal, and would never end once a script has run out of keys,
+    // whereas getch then ends the program.
+    int ch = con::getch();
+    if (ch == cr) break;
+    if (i == limit) {
+      if (ch == bkup) {
+        --i;
+        con::cputs("\b \b");
+      } else {
+        con::cputs(beep);
+      }
+      continue;
+    }
+    if (ch == bkup) {
+      if (i > 0) {
+        --i;
+        con::cputs("\b \b");
+      }
+    } else if (ch == 0) {
+      con::getch();  // the scan code of a key without a character
+    } else if (ch >= 32 && ch <= 127) {
+      con::putch(ch);
+      inputs[i++] = static_cast<char>(ch);
+    }
+    // Other control codes, and codes 128 to 255, are ignored.
+  }
+  for (; i < limit; ++i) inputs[i] = ' ';
+  inputs[limit] = '\0';
+}
+
+}  // namespace
+
+void stl_label() {
+  char inputs[51];
+  con::gotoxy(1, y);
+  con::clreol();
+  con::cputs("STL System: ");
+  get_kybrd(inputs, 50);
+  con::gotoxy(label_field.x, label_field.y);
+  con::cprintf("%50.50s", inputs);
+}

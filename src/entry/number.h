@@ -1,0 +1,19 @@
+// Reading the number typed on an entry line, and keeping values within
+// single precision.
+#pragma once
+
+struct typed_number {
+  double value;  // 0 when the line starts with no number
+  bool fits;     // the value can be held in single precision (it may round to 0)
+};
+
+// Skips leading blanks and reads the longest prefix of the form
+//   [+|-] digits [. digits] [(e|E) [+|-] digits]
+// with at least one digit before the exponent. The point is a point whatever
+// the locale, and nothing else counts as a number: "inf", "nan" and "0x1p4"
+// read as their decimal prefix, so as 0.
+typed_number read_number(const char* s);
+
+// v rounded to single precision; a value beyond the largest float becomes an
+// infinity of its sign, which every range test rejects.
+float to_single(double v);

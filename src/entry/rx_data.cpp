@@ -1,0 +1,45 @@
+// The R command: the receive site's values, right-hand column of the data block.
+#include "console/console.h"
+#include "entry/entries.h"
+#include "entry/site.h"
+#include "shell/link.h"
+
+namespace {
+
+void show_sens(field at, float v) {
+  con::gotoxy(at.x, at.y);
+  con::cprintf("%6.1f/%6.*f", v, uv_decimals(v), dbm_to_uv(v));
+}
+
+// -167 to 0 dBm is about .001 to 224000 uV.
+constexpr value_entry sens_entry{
+    .unit_question = "RX Sens. in <D>BM or <U>V: ",
+    .unit_code = 14,
+    .units = {{'D', "RX Sens. in <dBm>: ", sens_dbm}, {'U', "RX Sens. in  <uv>: ", uv_to_dbm}},
+    .range_code = 15,
+    .lo = -167,
+    .hi = 0,
+    .lo_open = false,
+    .value = &rx_sens,
+    .at = rx_sens_field,
+    .show = show_sens,
+};
+
+constexpr site rx_site{
+    "RX DATA = <A>nt <L>ine <S>ens <E>lev. : ",
+    11,
+    {
+        {'A', gain_entry("RX Ant Gain <0 to 50 dB>: ", 12, &rx_ant, rx_ant_field)},
+        {'L', loss_entry("RX Line LOSS <0 to 50 dB>: ", 13, &rx_line, rx_line_field)},
+        {'S', sens_entry},
+        {'E', elev_entry({"RX ANT Elevation in <F>EET or <M>ETERS: ", "RX Elevation in   FEET: ",
+                          "RX Elevation in METERS: "},
+                         16, 17, &rx_elev, rx_elev_field)},
+    },
+};
+
+}  // namespace
+
+int rx_data() {
+  return site_data(rx_site);
+}

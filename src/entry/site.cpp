@@ -1,0 +1,12 @@
+#include "entry/site.h"
+
+#include "console/console.h"
+
+int site_data(const site& s) {
+  ask(s.question);
+  int key = upper(con::getche());
+  for (const site_field& f : s.fields) {
+    if (f.key == key) return enter_value(f.entry);
+  }
+  return s.field_code;
+}

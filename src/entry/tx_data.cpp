@@ -1,0 +1,46 @@
+// The T command: the transmit site's values, left-hand column of the data block.
+#include "console/console.h"
+#include "entry/entries.h"
+#include "entry/site.h"
+#include "shell/link.h"
+
+namespace {
+
+void show_power(field at, float v) {
+  con::gotoxy(at.x, at.y);
+  con::cprintf("%6.1f/%6.*f", v, watt_decimals(v), dbm_to_watts(v));
+}
+
+// -10 to +50 dBm is .0001 to 100 W.
+constexpr value_entry power_entry{
+    .unit_question = "TX POWER in <D>BM or <W>ATTS: ",
+    .unit_code = 7,
+    .units = {{'D', "TX Power in   <dBm>: ", as_typed},
+              {'W', "TX Power in <watts>: ", watts_to_dbm}},
+    .range_code = 8,
+    .lo = -10,
+    .hi = 50,
+    .lo_open = false,
+    .value = &tx_pwr,
+    .at = tx_pwr_field,
+    .show = show_power,
+};
+
+constexpr site tx_site{
+    "TX DATA = <A>nt <L>ine <P>wr <E>lev. : ",
+    4,
+    {
+        {'A', gain_entry("TX Ant Gain <0 to 50 dB>: ", 5, &tx_ant, tx_ant_field)},
+        {'L', loss_entry("TX Line LOSS <0 to 50 dB>: ", 6, &tx_line, tx_line_field)},
+        {'P', power_entry},
+        {'E', elev_entry({"TX ANT Elevation in <F>EET or <M>ETERS: ", "TX Elevation in   FEET: ",
+                          "TX Elevation in METERS: "},
+                         9, 10, &tx_elev, tx_elev_field)},
+    },
+};
+
+}  // namespace
+
+int tx_data() {
+  return site_data(tx_site);
+}

@@ -1,0 +1,60 @@
+#include "entry/units.h"
+
+#include <cmath>
+
+#include "entry/number.h"
+
+float as_typed(double n) {
+  return to_single(n);
+}
+
+float km_to_miles(double n) {
+  return to_single(n / km_per_mile);
+}
+
+float metres_to_feet(double n) {
+  return to_single(n / m_per_ft);
+}
+
+float loss_db(double n) {
+  float loss = to_single(std::fabs(n));
+  // A loss of 0 stays +0, so it shows as 0.0 rather than -0.0.
+  return loss > 0 ? -loss : loss;
+}
+
+// The decibels are formed as 10 (or 20) ln x / ln 10, in that order.
+float watts_to_dbm(double n) {
+  float watts = to_single(std::fabs(n));
+  return to_single(10 * std::log(watts * 1000.0) / std::log(10.0));
+}
+
+float sens_dbm(double n) {
+  return to_single(-std::fabs(n));
+}
+
+float uv_to_dbm(double n) {
+  float uv = to_single(std::fabs(n));
+  return to_single(20 * std::log(uv / uv_at_0_dbm) / std::log(10.0));
+}
+
+double dbm_to_watts(float dbm) {
+  return std::exp(std::log(10.0) * dbm / 10) / 1000;
+}
+
+double dbm_to_uv(float dbm) {
+  return std::exp(std::log(10.0) * dbm / 20) * uv_at_0_dbm;
+}
+
+int watt_decimals(float dbm) {
+  return dbm >= 20.0f ? 2 : 4;
+}
+
+// The first bound is compared in double, so -27.1 typed (held just below
+// -27.1 in single precision) already takes a decimal; the second is -127
+// exactly, in single precision.
+int uv_decimals(float dbm) {
+  int n = 0;
+  if (dbm < -27.1) n = 1;
+  if (dbm < -127.0f) n = 3;
+  return n;
+}

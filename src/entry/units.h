@@ -1,0 +1,25 @@
+// Conversions between the units a value is typed or shown in and the one
+// internal unit it is kept in. Each typed number becomes a single-precision
+// value; an impossible one (0 W, 0 uV) becomes an infinity the range test rejects.
+#pragma once
+
+inline constexpr float km_per_mile = 1.60934f;  // the path's unit factor
+inline constexpr float m_per_ft = 0.3048f;      // the elevation's unit factor
+inline constexpr double km_per_mile_shown = 1.60934;
+inline constexpr double m_per_ft_shown = 0.3048;
+inline constexpr double uv_at_0_dbm = 224000.0;  // microvolts for 0 dBm
+
+float as_typed(double n);  // GHz, dB, dBm, miles, feet
+float km_to_miles(double n);
+float metres_to_feet(double n);
+float loss_db(double n);       // either sign typed, held as a loss <= 0
+float watts_to_dbm(double n);  // the sign of the watts is ignored
+float sens_dbm(double n);      // either sign typed, held <= 0
+float uv_to_dbm(double n);     // the sign of the microvolts is ignored
+
+// Back from dBm for the fields.
+double dbm_to_watts(float dbm);
+double dbm_to_uv(float dbm);
+// Decimals that show the watts and microvolts of a stored value.
+int watt_decimals(float dbm);
+int uv_decimals(float dbm);

@@ -1,0 +1,39 @@
+// The one shape of every link value's entry: ask on the command row, read
+// the unit key where there is a choice, read the line, convert it to the
+// internal unit, test the range, then store and print. The routines differ
+// only in the tables that drive this shape.
+#pragma once
+
+#include "shell/fields.h"
+
+// One unit a value can be typed in.
+struct unit {
+  int key;                          // upper-case unit key; 0 for a value with one unit
+  const char* question;             // asks for the number
+  float (*convert)(double number);  // typed number to the internal unit
+};
+
+struct value_entry {
+  const char* unit_question;  // asks for the unit key; nullptr when there is one unit
+  int unit_code;              // error code for a key that is not a unit's
+  unit units[2];              // the second is unused for a value with one unit
+  int range_code;             // error code for a value outside the range
+  double lo, hi;              // the accepted range, in the internal unit
+  bool lo_open;               // lo itself is rejected
+  float* value;               // where the link data keeps it
+  field at;                   // where it is shown
+  void (*show)(field at, float v);
+};
+
+// Runs one entry: 0 when the value was accepted, stored and shown, else the
+// error code. A rejected entry leaves the link data and the field as they were.
+int enter_value(const value_entry& e);
+
+// Clears the command row and writes a question at its start.
+void ask(const char* question);
+// A key as its upper-case letter; other codes are returned unchanged.
+int upper(int key);
+
+// Field printers shared by the entries.
+void show_db(field at, float v);    // "%6.1f"
+void show_elev(field at, float v);  // metres / feet

@@ -1,0 +1,59 @@
+// The help pager: saves the whole screen, shows the help one page at a time
+// and gives the screen back exactly as it was.
+#include "help/help.h"
+
+#include <cstdint>
+
+#include "console/console.h"
+#include "help/help_text.h"
+
+namespace {
+
+// The keys that page. They are compared whether or not they came after a 0,
+// so the letters H and I page back and P and Q forward, like the arrow and
+// page keys whose scan codes they share.
+constexpr int enter = 13;
+constexpr int esc = 27;
+constexpr int up = 72;
+constexpr int pg_up = 73;
+constexpr int down = 80;
+constexpr int pg_dn = 81;
+
+// Code page 437 shows 25 as a down arrow and 24 as an up arrow. The line is
+// shorter than the screen, so writing it on row 25 never scrolls.
+constexpr char key_line[] = "PRESS: <ENTER> <\x19> <Pg Dn> <\x18> <Pg Up> <Esc> ";
+
+// Draws page pg over the whole screen, its key line on row 25.
+void page(int pg) {
+  con::clrscr();
+  con::curoff();
+  for (const auto& line : help_msg[pg]) con::cputs(line);
+  con::cputs(key_line);
+}
+
+}  // namespace
+
+void help() {
+  std::uint8_t scrn_buff[con::saved_screen_bytes];
+  con::window(1, 1, con::cols, con::rows);
+  con::gettext(1, 1, con::cols, con::rows, scrn_buff);
+
+  int pg = 0;
+  page(pg);
+  for (;;) {
+    int ch = con::getch();
+    if (ch == 0) ch = con::getch();
+    if (ch == enter || ch == down || ch == pg_dn) {
+      if (pg < help_pages - 1) ++pg;
+      page(pg);
+    } else if (ch == up || ch == pg_up) {
+      if (pg > 0) --pg;
+      page(pg);
+    } else if (ch == esc) {
+      break;
+    }
+  }
+
+  con::curon();
+  con::puttext(1, 1, con::cols, con::rows, scrn_buff);
+}

@@ -1,0 +1,138 @@
+// The help text: four pages of 24 lines, each exactly 80 characters, so a
+// page fills rows 1 to 24 and the key line of the pager takes row 25.
+#include "help/help_text.h"
+
+#include <cstddef>
+
+// clang-format off
+constexpr char help_msg[help_pages][help_lines][help_width + 1] = {
+    // pg 0: The method: what the program does and the essentials of a line-of-sight path.
+    {
+        "Computer-aided STL/Microwave System Design:        mwpath 1.0 (terminal edition)",
+        "                                                                                ",
+        " A studio-transmitter link (STL) carries programme audio from the studio to the ",
+        " transmitter site over a point-to-point microwave path. Designing one with      ",
+        " pencil and paper means working out the path loss, the fade margin and the      ",
+        " clearance of the path by hand, and again for every change of antenna, line,    ",
+        " power or site. This program replaces that work with one spreadsheet-like       ",
+        " screen and interactive entry: type or change any item of the link, and every   ",
+        " result is recalculated and shown at once, so alternatives take minutes.        ",
+        "                                                                                ",
+        " A link that fades out takes the station off the air. Reliable links must be    ",
+        " designed, not guessed: the fade margin and the clearance of the path are       ",
+        " worked out before equipment is bought and antennas are mounted.                ",
+        "                                                                                ",
+        "DESIGN ESSENTIALS:                                                              ",
+        "                                                                                ",
+        " Above about 300 MHz the only reliable mode of propagation is the direct space  ",
+        " wave over a line-of-sight path between the two antennas; ground wave and sky   ",
+        " wave are of no use at these frequencies. The design must therefore consider:   ",
+        "   - OBSTACLES: terrain, buildings and trees near the line of sight block,      ",
+        "     diffract and absorb the wave, so the path needs room around it;            ",
+        "   - REFRACTION: the atmosphere bends the beam and so changes the clearance;    ",
+        "   - REFLECTION: ground, water or roofs can reflect a second wave that partly   ",
+        "     cancels the direct one.                                                    ",
+    },
+    // pg 1: Fading, and the fade margin as the design quantity.
+    {
+        "FADING AND FADE MARGIN:                                                         ",
+        "                                                                                ",
+        " The received signal of a microwave path is not steady; it fades, mainly for    ",
+        " three reasons.                                                                 ",
+        " RAIN: drops absorb and scatter the wave. The loss rises with frequency and     ",
+        "   with rain rate: it is negligible at .950 GHz but can reach several dB per    ",
+        "   mile in heavy rain at 23 GHz.                                                ",
+        " REFRACTION: the atmosphere bends the beam by an amount that changes with its   ",
+        "   temperature, pressure and humidity. The factor K, the effective earth-radius ",
+        "   factor, describes it: in a standard atmosphere K is about 4/3 and the beam   ",
+        "   bends down, over the bulge of the earth; at K = 1 it runs straight; below 1  ",
+        "   it bends up, the earth seems to bulge more and an obstacle can enter the     ",
+        "   path. This program shows the clearance at K = 1.                             ",
+        " REFLECTION: a wave reflected by ground, water or a roof travels farther than   ",
+        "   the direct wave and can arrive out of phase with it, cancelling much of the  ",
+        "   signal. Keep 0.6 of the first Fresnel zone clear of every obstacle; the      ",
+        "   path loss is then close to that of free space.                               ",
+        "                                                                                ",
+        " The design quantity is the FADE MARGIN: the amount in dB by which the received ",
+        " signal exceeds the receiver sensitivity, and so the depth of fade the link can ",
+        " ride through. Broadcast rules of thumb:                                        ",
+        "   .950 GHz over a clear path:  20 to 25 dB on short paths,                     ",
+        "                                about 15 dB on paths of 5 to 15 miles;          ",
+        "   higher frequencies, such as 23 GHz:  30 to 40 dB, mostly against rain.       ",
+    },
+    // pg 2: Using the program: the commands, the accepted ranges and the results screen.
+    {
+        "USING THE PROGRAM: data are entered one item at a time on the command row.      ",
+        " Press a command letter, answer its questions, and end a number with <ENTER>.   ",
+        " A wrong key or a value out of range sounds the error bell and shows what is    ",
+        " accepted; the field then keeps its last accepted value.                        ",
+        "FREQ/PATH DATA:                                                                 ",
+        " <F>req.  frequency          0.45 to 23 GHz                                     ",
+        " <P>ath   path length        0 to 160.9 km or 0 to 100 mi       <K>m or <M>iles ",
+        "TRANSMIT/RECEIVE SITE DATA:  press <T>x or <R>x, then the item:                 ",
+        " <A>nt    antenna gain       0 to 50 dBi                                        ",
+        " <L>ine   line loss          0 to -50 dB, connector and diplexer losses included",
+        " <P>wr    TX power           -10 to +50 dBm or .0001 to 100 W   <D>Bm or <W>atts",
+        " <S>ens   RX sensitivity     -167 to 0 dBm or .001 to 224000 uV    <D>Bm or <U>V",
+        " <E>lev   antenna elevation  0 to 2000 m or 0 to 6562 ft      <M>eters or <F>eet",
+        " Line loss, and a sensitivity in dBm, may be typed with either sign. Elevation  ",
+        " is the antenna's height above a common datum such as sea level: the ground     ",
+        " elevation of its site plus its height on the tower.                            ",
+        "DESIGN/ANALYSIS SCREEN:                                                         ",
+        " Once frequency and path are in, every entry recalculates the path loss, the    ",
+        " fade margin, the received signal in dBm and in uV (224000 uV = 0 dBm) and the  ",
+        " 0.6 Fresnel zone radius at mid-path. The table gives, at every tenth of the    ",
+        " path, the highest obstacle elevation still cleared by 0.6 Fresnel zone and     ",
+        " earth bulge at K=1. <L>abel names the system; <C>lear-data starts afresh.      ",
+        " To keep the analysis, copy it from the terminal, or use script mode:           ",
+        " mwpath < design.keys > design.txt prints the screen of a key file as text.     ",
+    },
+    // pg 3: Raising fade margin and clearance, and further reading.
+    {
+        "IMPROVING FADE MARGIN AND CLEARANCE:                                            ",
+        "                                                                                ",
+        " When the fade margin is too small, the dB can come from any item of the link:  ",
+        "   - more antenna gain: a larger dish, at either end; twice the diameter gives  ",
+        "     about 6 dB more gain;                                                      ",
+        "   - a lower-loss transmission line: a larger or better cable, or waveguide;    ",
+        "     keep the runs short and count every connector;                             ",
+        "   - more transmitter power: twice the power gives 3 dB more;                   ",
+        "   - a more sensitive receiver;                                                 ",
+        "   - a shorter path: half the length has 6 dB less path loss, and a repeater    ",
+        "     can split a long path in two.                                              ",
+        "                                                                                ",
+        " When the clearance is too small, that is, an obstacle stands higher than the   ",
+        " clear elevation in the table at its distance, raise the antennas on their      ",
+        " towers or move one site or both, then read the table again. The earth bulge    ",
+        " and the Fresnel zone are largest at mid-path, so obstacles there need the      ",
+        " most room.                                                                     ",
+        "                                                                                ",
+        "FURTHER READING:                                                                ",
+        " The makers of STL and microwave equipment publish application notes and data   ",
+        " for their radios, antennas and transmission lines. The method is treated in    ",
+        " depth in a published engineering handbook:                                     ",
+        "   Engineering Considerations for Microwave Communications Systems,             ",
+        "   GTE Lenkurt Inc., San Carlos, California.                                    ",
+    },
+};
+// clang-format on
+
+namespace {
+
+// Every line must fill its row exactly: a short one would leave the rest of
+// the page out of place, and a longer one does not fit its buffer.
+constexpr bool lines_fill_their_rows() {
+  for (const auto& pg : help_msg)
+    for (const auto& line : pg) {
+      std::size_t n = 0;
+      while (line[n] != '\0') {
+        if (line[n] < ' ') return false;
+        ++n;
+      }
+      if (n != help_width) return false;
+    }
+  return true;
+}
+static_assert(lines_fill_their_rows());
+
+}  // namespace

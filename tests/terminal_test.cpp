@@ -1,0 +1,328 @@
+// The real program in a real terminal (a tmux pane): it draws the screen,
+// reads keys, and on every way out gives the terminal back as it found it.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "help/help_text.h"
+#include "tmux.h"
+
+namespace {
+
+using mwtest::exit_report;
+using mwtest::tmux;
+
+const std::string program = MWPATH_BINARY;
+const std::string title = "MWPATH.C01 +++ Computer Aided Design For STL/Microwave Systems +++";
+const std::string prompt =
+    "STL DATA = <F>req. <P>ath <T>x <R>x <C>lear-data <L>abel <H>elp <Q>uit:";
+const std::string run = "\"$1\"";  // the program, as the wrapping shell names it
+
+class terminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (mwtest::run_command({"tmux", "-V"}).status != 0) GTEST_SKIP() << "tmux is not installed";
+  }
+};
+
+// Starts the program under the reporting shell and waits for its screen.
+::testing::AssertionResult start(tmux& t, const std::string& command = run,
+                                 const std::vector<std::string>& env = {}) {
+  if (!t.start_wrapped(command, program, env)) return ::testing::AssertionFailure() << "no tmux";
+  if (!t.wait_for_row(1, title)) return ::testing::AssertionFailure() << t.dump();
+  return ::testing::AssertionSuccess();
+}
+
+// The terminal as the shell had it: main screen, cursor shown, line mode.
+void expect_given_back(tmux& t, int status) {
+  EXPECT_TRUE(t.wait_for_text(exit_report(status))) << t.dump();
+  EXPECT_FALSE(t.flag("alternate_on")) << t.dump();
+  EXPECT_TRUE(t.flag("cursor_flag")) << t.dump();
+}
+
+int program_pid(tmux& t) {
+  return mwtest::child_of(t.pane_pid());
+}
+
+TEST_F(terminal, draws_the_template_and_q_gives_the_terminal_back) {
+  tmux t;
+  ASSERT_TRUE(start(t));
+  EXPECT_EQ(t.row(23).substr(0, prompt.size()), prompt) << t.dump();
+  EXPECT_TRUE(t.flag("alternate_on"));
+  EXPECT_TRUE(t.flag("cursor_flag"));
+  EXPECT_TRUE(t.wait_for([&] { return t.number("cursor_x") == 72 && t.number("cursor_y") == 22; }))
+      << t.dump();
+  t.send_keys({"Left"});
+  t.send_keys({"q"});
+  expect_given_back(t, 0);
+}
+
+TEST_F(terminal, keys_typed_during_a_pause_wait_their_turn) {
+  tmux t;
+  ASSERT_TRUE(start(t));
+  t.send_keys({"V", "q"});  // q arrives while message 0 is up
+  EXPECT_TRUE(t.wait_for_text("MWPATH.C01  last updated/edit")) << t.dump();
+  expect_given_back(t, 0);
+}
+
+// A help line as the pane shows it: trailing blanks dropped.
+std::string help_row(int pg, int line) {
+  std::string s = help_msg[pg][line];
+  return s.erase(s.find_last_not_of(' ') + 1);
+}
+
+bool shows_help_page(tmux& t, int pg) {
+  return t.wait_for([&] {
+    std::vector<std::string> rows = t.screen();
+    if (rows.size() < 25) return false;
+    for (int r = 0; r < help_lines; ++r)
+      if (rows[r] != help_row(pg, r)) return false;
+    return true;
+  });
+}
+
+// Up, PgDn and Esc arrive as the keys they are, from the bytes a terminal
+// sends, and the help's whole-screen pages are drawn in full.
+TEST_F(terminal, the_arrow_page_and_esc_keys_work_the_help) {
+  tmux t;
+  ASSERT_TRUE(start(t));
+  t.send_keys({"Up"});
+  ASSERT_TRUE(shows_help_page(t, 0)) << t.dump();
+  EXPECT_EQ(t.row(25), "PRESS: <ENTER> <↓> <Pg Dn> <↑> <Pg Up> <Esc>");
+  EXPECT_FALSE(t.flag("cursor_flag"));
+  t.send_keys({"PageDown"});
+  EXPECT_TRUE(shows_help_page(t, 1)) << t.dump();
+  t.send_keys({"Down"});
+  EXPECT_TRUE(shows_help_page(t, 2)) << t.dump();
+  t.send_keys({"PageUp"});
+  EXPECT_TRUE(shows_help_page(t, 1)) << t.dump();
+  t.send_keys({"Escape"});
+  EXPECT_TRUE(t.wait_for_row(1, title)) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  EXPECT_TRUE(t.flag("cursor_flag"));
+  t.send_keys({"q"});
+  expect_given_back(t, 0);
+}
+
+TEST_F(terminal, without_a_utf8_locale_glyphs_are_ascii_look_alikes) {
+  tmux t;
+  ASSERT_TRUE(start(t, run, {"LC_ALL=C", "LANG=C"}));
+  t.send_keys({"H"});
+  EXPECT_TRUE(t.wait_for_row(25, "PRESS: <ENTER> <v> <Pg Dn> <^> <Pg Up> <Esc>")) << t.dump();
+  t.send_keys({"Escape", "q"});
+  expect_given_back(t, 0);
+}
+
+const std::string freq_question = "Frequency <0.45 gHz to 23 gHz>: ";
+
+// Starts the frequency entry and waits for its question.
+::testing::AssertionResult ask_frequency(tmux& t) {
+  t.send_keys({"F"});
+  if (!t.wait_for_row(23, "Frequency <0.45 gHz to 23 gHz>:"))
+    return ::testing::AssertionFailure() << t.dump();
+  return ::testing::AssertionSuccess();
+}
+
+// Typed UTF-8 enters as code page 437 where the code page has the character
+// and is dropped where it has not; Backspace and Enter edit and end the line.
+TEST_F(terminal, typed_utf8_enters_as_code_page_437) {
+  tmux t;
+  ASSERT_TRUE(start(t));
+  ASSERT_TRUE(ask_frequency(t));
+  t.send_text("é£€ü中x");
+  EXPECT_TRUE(t.wait_for_row(23, freq_question + "é£üx")) << t.dump();
+  EXPECT_EQ(t.row(23), freq_question + "é£üx");
+  t.send_keys({"BSpace", "BSpace", "BSpace", "BSpace"});
+  t.send_text("0.95");
+  t.send_keys({"Enter"});
+  EXPECT_TRUE(t.wait_for([&] { return t.row(5).substr(41, 6) == " 0.950"; })) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  t.send_keys({"q"});
+  expect_given_back(t, 0);
+}
+
+// With a long ESCDELAY of the user's, an Esc and the rest of an arrow key
+// that come apart, as over a slow link, are still one key, dropped by the
+// entry line; with the short default they would show as three glyphs.
+TEST_F(terminal, a_users_escdelay_is_honoured) {
+  tmux t;
+  ASSERT_TRUE(start(t, run, {"ESCDELAY=10000"}));
+  ASSERT_TRUE(ask_frequency(t));
+  t.send_keys({"Escape"});
+  // The gap is the input under test, longer than the default delay and far
+  // shorter than the user's; nothing is waited for here.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  t.send_text("[A");
+  t.send_text("5");
+  EXPECT_TRUE(t.wait_for_row(23, freq_question + "5")) << t.dump();
+  EXPECT_EQ(t.row(23), freq_question + "5");
+  t.send_keys({"Enter", "q"});
+  expect_given_back(t, 0);
+}
+
+// The bytes of a paste reach the program as keys and never the terminal:
+// in an entry line they show as glyphs, and the screen is not cleared, the
+// title not set, no colour changed.
+TEST_F(terminal, pasted_control_sequences_show_as_glyphs_and_change_nothing) {
+  tmux t;
+  ASSERT_TRUE(start(t));
+  std::string pane_title = t.format("#{pane_title}");
+  ASSERT_TRUE(ask_frequency(t));
+  t.send_bytes("\x1b[2J\x1b]0;xyz\x07\x1b[31m");
+  EXPECT_TRUE(t.wait_for_row(23, freq_question + "←[2J←]0;xyz•←[31m")) << t.dump();
+  EXPECT_EQ(t.row(1).substr(0, title.size()), title) << t.dump();
+  EXPECT_EQ(t.format("#{pane_title}"), pane_title);
+  EXPECT_EQ(t.styled_screen().find("\x1b["), std::string::npos) << "some cell has a colour";
+  t.send_keys({"Enter", "q"});  // refused; q waits out the message
+  expect_given_back(t, 0);
+}
+
+TEST_F(terminal, ctrl_c_ends_with_status_130) {
+  tmux t;
+  ASSERT_TRUE(start(t));
+  t.send_keys({"C-c"});
+  expect_given_back(t, 128 + SIGINT);
+}
+
+TEST_F(terminal, termination_signals_end_with_the_conventional_status) {
+  for (int sig : {SIGTERM, SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(sig);
+    tmux t;
+    ASSERT_TRUE(start(t));
+    int pid = program_pid(t);
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, sig), 0);
+    expect_given_back(t, 128 + sig);
+  }
+}
+
+// Suspending needs a shell with job control, as a user has: an interactive
+// bash in the pane, driven by typing.
+TEST_F(terminal, ctrl_z_gives_the_terminal_back_and_fg_redraws) {
+  tmux t;
+  ASSERT_TRUE(t.start({"bash", "--norc", "--noprofile", "-i"}, {"PS1=$ "}));
+  ASSERT_TRUE(t.wait_for_text("$")) << t.dump();
+  t.send_text(program);
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for_row(1, title)) << t.dump();
+  t.send_keys({"C-z"});
+  EXPECT_TRUE(t.wait_for_text("Stopped")) << t.dump();
+  EXPECT_FALSE(t.flag("alternate_on")) << t.dump();
+  EXPECT_TRUE(t.flag("cursor_flag")) << t.dump();
+  t.send_keys({"c", "l", "e", "a", "r", "Enter"});  // the shell's own use of the screen
+  EXPECT_TRUE(t.wait_for([&] { return t.row(2).empty(); })) << t.dump();
+  t.send_text("fg");
+  t.send_keys({"Enter"});
+  EXPECT_TRUE(t.wait_for([&] { return t.flag("alternate_on"); })) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(1, title)) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  t.send_keys({"q"});
+  EXPECT_TRUE(t.wait_for([&] { return !t.flag("alternate_on"); })) << t.dump();
+  t.send_text("echo \"[exit $?]\"");
+  t.send_keys({"Enter"});
+  EXPECT_TRUE(t.wait_for_text("[exit 0]")) << t.dump();
+  EXPECT_TRUE(t.flag("cursor_flag")) << t.dump();
+}
+
+TEST_F(terminal, too_small_a_terminal_shows_why_and_keeps_the_keys) {
+  tmux t;
+  ASSERT_TRUE(start(t));
+  t.resize(70, 20);
+  EXPECT_TRUE(t.wait_for_row(1, "mwpath needs a terminal of at least 80x24; this one is 70x20"))
+      << t.dump();
+  t.send_keys({"q"});
+  t.resize(79, 30);
+  EXPECT_TRUE(t.wait_for_row(1, "mwpath needs a terminal of at least 80x24; this one is 79x30"))
+      << t.dump();
+  EXPECT_EQ(t.screen().size(), 30u);
+  for (const std::string& r : t.screen())
+    EXPECT_EQ(r.find("[exit"), std::string::npos) << "q was taken while the screen was hidden";
+  t.resize(80, 25);
+  expect_given_back(t, 0);  // the q typed meanwhile
+}
+
+TEST_F(terminal, a_larger_terminal_shows_the_screen_at_the_top_left) {
+  tmux t;
+  ASSERT_TRUE(start(t));
+  t.resize(100, 30);
+  EXPECT_TRUE(t.wait_for([&] { return t.number("pane_width") == 100; }));
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  EXPECT_EQ(t.row(1).substr(0, title.size()), title);
+  EXPECT_EQ(t.row(26), "");
+  t.send_keys({"q"});
+  expect_given_back(t, 0);
+}
+
+TEST_F(terminal, a_24_row_terminal_drops_a_blank_row_25_else_row_1) {
+  tmux t;
+  ASSERT_TRUE(start(t));
+  t.resize(80, 24);
+  EXPECT_TRUE(t.wait_for([&] { return t.number("pane_height") == 24; }));
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  EXPECT_EQ(t.row(1).substr(0, title.size()), title);
+  EXPECT_TRUE(t.wait_for([&] { return t.number("cursor_y") == 22; })) << t.dump();
+  // The help's key line is on row 25, so its first line gives way.
+  t.send_keys({"H"});
+  EXPECT_TRUE(t.wait_for_row(24, "PRESS: <ENTER>")) << t.dump();
+  EXPECT_EQ(t.row(1), help_row(0, 1));
+  EXPECT_EQ(t.row(23), help_row(0, 23));
+  t.send_keys({"Escape"});
+  EXPECT_TRUE(t.wait_for_row(1, title)) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  t.send_keys({"q"});
+  expect_given_back(t, 0);
+}
+
+TEST_F(terminal, an_unusable_terminal_type_is_one_line_and_status_1) {
+  struct {
+    const char* command;
+    const char* message;
+  } const cases[] = {
+      {"TERM= \"$1\"", "mwpath: TERM is not set"},
+      {"env -u TERM \"$1\"", "mwpath: TERM is not set"},
+      {"TERM=no-such-terminal \"$1\"",
+       "mwpath: TERM=no-such-terminal is not a terminal type this system knows"},
+      {"TERM=dumb \"$1\"", "mwpath: the terminal TERM=dumb cannot place the cursor"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    tmux t;
+    ASSERT_TRUE(t.start_wrapped(c.command, program));
+    EXPECT_TRUE(t.wait_for_text(exit_report(1))) << t.dump();
+    std::vector<std::string> rows = t.screen();
+    EXPECT_EQ(rows[0].rfind(c.message, 0), 0u) << t.dump();
+    EXPECT_EQ(rows[1], exit_report(1)) << "one line only\n" << t.dump();
+  }
+}
+
+TEST_F(terminal, draws_on_the_terminal_when_standard_output_is_redirected) {
+  tmux t;
+  ASSERT_TRUE(start(t, run + " >/dev/null"));
+  t.send_keys({"q"});
+  expect_given_back(t, 0);
+}
+
+// With the hang-up signal caught, or ignored as under nohup so that only the
+// failed read tells, the program ends rather than spinning on a dead terminal.
+TEST_F(terminal, closing_the_pane_ends_the_program) {
+  const std::vector<std::string> commands[] = {
+      {program},
+      {"sh", "-c", "trap '' HUP; exec \"$1\"", "sh", program},
+  };
+  for (const auto& argv : commands) {
+    SCOPED_TRACE(argv[0]);
+    tmux t;
+    ASSERT_TRUE(t.start(argv));
+    ASSERT_TRUE(t.wait_for_row(1, title)) << t.dump();
+    int pid = t.pane_pid();
+    ASSERT_GT(pid, 0);
+    t.kill_pane();
+    EXPECT_TRUE(t.wait_for([&] { return !mwtest::process_alive(pid); }));
+  }
+}
+
+}  // namespace
