@@ -84,13 +84,13 @@ def play(prog, entries, recs, idle, allocs=lambda: 0):
             break
         if e.kind == "resize":
             cols, rows = (int(v) for v in e.text.split("x"))
-            before, clears = prog.total, prog.screen.clears
+            before, clears, a0 = prog.total, prog.screen.clears, allocs()
             prog.resize(cols, rows)
             ok = settle(prog, recs[i - 1], 0, idle)
             # Nothing changed on the screen: the floor of a resize is nil.
             still = dict(recs[i - 1], cells=0, runs=0, bytes=0, bells=0)
             e.steps.append(dict(bytes=prog.total - before, clears=prog.screen.clears - clears,
-                                allocs=0, latency_us=None, shown=ok, rec=still))
+                                allocs=allocs() - a0, latency_us=None, shown=ok, rec=still))
             played.append(e)
             continue
         for k in e.keys:

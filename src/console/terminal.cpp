@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <cwchar>
 #include <exception>
 #include <iterator>
 
@@ -246,6 +247,11 @@ void draw_cells() {
   }
 }
 
+// curses sizes the tables of its scrolling optimisation at the first update
+// that is not a whole-screen clear, and again after a resize. An empty update
+// straight after such a clear does it there, not at some later key.
+bool tables_stale = true;
+
 void present_now() {
   if (!is_open) return;
   if (too_small()) {
@@ -254,6 +260,10 @@ void present_now() {
   }
   draw_cells();
   refresh();
+  if (tables_stale) {
+    tables_stale = false;
+    doupdate();
+  }
 }
 
 // Everything drawn again, as after a resize or a return from the background.
@@ -262,6 +272,7 @@ void redraw_all() {
   erase();
   invalidate();
   clearok(curscr, TRUE);
+  tables_stale = true;
   present_now();
 }
 
@@ -509,6 +520,9 @@ backend* terminal_open(const char** why) {
   const char* e = check_terminal_type(term);
   if (e == nullptr) {
     std::setlocale(LC_CTYPE, "");
+    // Loads the C library's converters for this character set now, rather
+    // than at the first glyph beyond ASCII that curses draws.
+    std::wctob(0xe9);
     utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     esc_delay_ms = env_esc_delay();
     e = take_over(term);
@@ -524,6 +538,7 @@ backend* terminal_open(const char** why) {
   ring_head = ring_len = 0;
   input_gone = false;
   invalidate();
+  tables_stale = true;
   erase();
   return &the_terminal;
 }
