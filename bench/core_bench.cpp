@@ -62,12 +62,25 @@ void rejected_entry(benchmark::State& state) {
   run_entries(state, {"F30\n"});
 }
 
+// The unit of the program's work: one clearance cell, as profile prints it.
+// An accepted entry formats about 52 numbers like this.
+void snprintf_field(benchmark::State& state) {
+  char text[16];
+  double v = -84.83;
+  for (auto _ : state) {
+    std::snprintf(text, sizeof text, "|%6.1f", v);
+    benchmark::DoNotOptimize(text);
+    v += 0.37;
+  }
+}
+
 BENCHMARK(accepted_mix);
 BENCHMARK(accepted_freq);
 BENCHMARK(accepted_path);
 BENCHMARK(accepted_gain);
 BENCHMARK(prompt_key);
 BENCHMARK(rejected_entry);
+BENCHMARK(snprintf_field);
 
 // Allocations after start-up: counted from the first key after the opening
 // script to the end, over many rounds of everything a user can do.
