@@ -32,35 +32,19 @@ class Program:
         e.pop("LINES", None)
         e.pop("COLUMNS", None)
         e.update(env or {})
-        master, slave = os.openpty()
+        master, slave = os.openpty()  # neither is inherited
         self._set_size(slave, cols, rows)
-        stamp_r, stamp_w = os.pipe()  # both close on exec
-        pid = os.fork()
-        if pid == 0:
-            try:
-                os.close(master)
-                os.close(stamp_r)
-                os.setsid()
-                fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
-                for fd in (0, 1, 2):
-                    os.dup2(slave, fd)
-                if slave > 2:
-                    os.close(slave)
-                os.write(stamp_w, str(now_ns()).encode())
-                os.execve(argv[0], argv, e)
-            finally:
-                os._exit(127)
+        # posix_spawn rather than fork and exec: the child shares this
+        # process's memory until it execs, so the time from the stamp to the
+        # program's own first instruction is the exec itself, not the copying
+        # and tearing down of the harness's address space. The terminal,
+        # opened by name in a new session, becomes the controlling one.
+        actions = [(os.POSIX_SPAWN_OPEN, 0, os.ttyname(slave), os.O_RDWR, 0),
+                   (os.POSIX_SPAWN_DUP2, 0, 1), (os.POSIX_SPAWN_DUP2, 0, 2)]
+        self.exec_ns = now_ns()
+        self.pid = os.posix_spawn(argv[0], argv, e, file_actions=actions, setsid=True)
         os.close(slave)
-        os.close(stamp_w)
-        self.pid, self.fd = pid, master
-        stamp = b""
-        while True:
-            part = os.read(stamp_r, 64)
-            if not part:
-                break
-            stamp += part
-        os.close(stamp_r)
-        self.exec_ns = int(stamp) if stamp else now_ns()
+        self.fd = master
 
     @staticmethod
     def _set_size(fd, cols, rows):
