@@ -1,5 +1,8 @@
 // The second half of the recalculation: the eleven columns of the clearance
 // table, clear elevation in metres and feet, distance in km and miles.
+#include <cstdio>
+#include <cstring>
+
 #include "analysis/analysis.h"
 #include "analysis/clearance.h"
 #include "analysis/link_budget.h"
@@ -9,10 +12,27 @@
 
 namespace {
 
+// The text last printed in one cell of the table, and the value it shows.
+// Most entries leave most of the table as it was, and formatting a number
+// costs far more than the rest of a recalculation, so a cell whose value is
+// unchanged reprints its text without formatting it again.
+struct cell_text {
+  double value;
+  bool valid;
+  char text[16];
+};
+
+cell_text shown[4][profile_cells];
+
 // Each cell overwrites the bar and the six blanks of its template cell.
-void cell(int j, int row, double v) {
+void cell(cell_text& t, int j, int row, double v) {
+  if (!t.valid || std::memcmp(&t.value, &v, sizeof v) != 0) {
+    std::snprintf(t.text, sizeof t.text, "|%6.1f", v);
+    t.value = v;
+    t.valid = true;
+  }
   con::gotoxy(j, row);
-  con::cprintf("|%6.1f", v);
+  con::cputs(t.text);
 }
 
 }  // namespace
@@ -23,9 +43,9 @@ void profile() {
     int j = profile_column(i);
     clearance c = clearance_at(i);
     double miles = double{path} * c.k;
-    cell(j, clr_m_row, c.clr * 0.3048);
-    cell(j, clr_ft_row, c.clr);
-    cell(j, dist_km_row, miles * 1.60934);
-    cell(j, dist_mi_row, miles);
+    cell(shown[0][i - 1], j, clr_m_row, c.clr * 0.3048);
+    cell(shown[1][i - 1], j, clr_ft_row, c.clr);
+    cell(shown[2][i - 1], j, dist_km_row, miles * 1.60934);
+    cell(shown[3][i - 1], j, dist_mi_row, miles);
   }
 }

@@ -94,8 +94,27 @@ void putch(int c) {
   }
 }
 
+// The same as putch for each character, but with the cursor kept in locals
+// across a run of glyphs: stores into the cells may alias the cursor, which
+// would otherwise be reloaded for every character of every field.
 void cputs(const char* s) {
-  while (*s) putch(static_cast<unsigned char>(*s++));
+  int cx = scr.cx;
+  int cy = scr.cy;
+  for (; *s != '\0'; ++s) {
+    auto c = static_cast<std::uint8_t>(*s);
+    if (c == 7 || c == 8 || c == 10 || c == 13 || cx == cols) {
+      scr.cx = cx;
+      scr.cy = cy;
+      putch(c);
+      cx = scr.cx;
+      cy = scr.cy;
+      continue;
+    }
+    scr.cells[cy - 1][cx - 1] = cell{c, normal_attr};
+    ++cx;
+  }
+  scr.cx = cx;
+  scr.cy = cy;
 }
 
 void cprintf(const char* fmt, ...) {
