@@ -55,10 +55,6 @@ void ask(const char* question) {
   con::cputs(question);
 }
 
-int upper(int key) {
-  return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
-}
-
 void show_db(field at, float v) {
   con::gotoxy(at.x, at.y);
   con::cprintf("%6.1f", v);

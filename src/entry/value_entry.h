@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shell/fields.h"
+#include "shell/keys.h"
 
 // One unit a value can be typed in.
 struct unit {
@@ -31,8 +32,6 @@ int enter_value(const value_entry& e);
 
 // Clears the command row and writes a question at its start.
 void ask(const char* question);
-// A key as its upper-case letter; other codes are returned unchanged.
-int upper(int key);
 
 // Field printers shared by the entries.
 void show_db(field at, float v);    // "%6.1f"

@@ -9,6 +9,7 @@
 #include "help/help.h"
 #include "shell/error_line.h"
 #include "shell/fields.h"
+#include "shell/keys.h"
 #include "shell/link.h"
 #include "shell/template.h"
 
@@ -56,10 +57,6 @@ void entry_ending(int code) {
   profile();
   cmd_line();
   con::curon();
-}
-
-int upper(int c) {
-  return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
 }
 
 }  // namespace
