@@ -8,11 +8,11 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/clearance.h"
-#include "analysis/link_budget.h"
+#include "calc/clearance.h"
+#include "calc/link_budget.h"
 #include "session.h"
-#include "shell/fields.h"
-#include "shell/link.h"
+#include "model/fields.h"
+#include "model/link.h"
 
 namespace {
 

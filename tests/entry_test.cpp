@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "session.h"
-#include "shell/error_line.h"
-#include "shell/fields.h"
-#include "shell/link.h"
+#include "screens/error_line.h"
+#include "model/fields.h"
+#include "model/link.h"
 
 namespace {
 

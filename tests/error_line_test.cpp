@@ -5,8 +5,8 @@
 
 #include "console/console.h"
 #include "console/headless.h"
-#include "shell/error_line.h"
-#include "shell/template.h"
+#include "screens/error_line.h"
+#include "model/template.h"
 
 namespace {
 

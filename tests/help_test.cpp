@@ -7,8 +7,8 @@
 
 #include "console/console.h"
 #include "console/headless.h"
-#include "help/help.h"
-#include "help/help_text.h"
+#include "screens/help.h"
+#include "screens/help_text.h"
 #include "session.h"
 
 namespace {

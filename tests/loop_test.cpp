@@ -4,7 +4,7 @@
 #include <string>
 
 #include "session.h"
-#include "shell/link.h"
+#include "model/link.h"
 
 namespace {
 

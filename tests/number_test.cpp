@@ -5,7 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "entry/number.h"
+#include "model/units.h"
+#include "screens/number.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "console/console.h"
 #include "console/headless.h"
 #include "shell/loop.h"
-#include "shell/template.h"
+#include "model/template.h"
 
 namespace mwtest {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "help/help_text.h"
+#include "screens/help_text.h"
 #include "tmux.h"
 
 namespace {

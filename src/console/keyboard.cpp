@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "console/console.h"
-#include "console/console_state.h"
+#include "console_state.h"
 
 namespace con {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "console/console.h"
-#include "console/console_state.h"
+#include "console_state.h"
 
 namespace con {
 

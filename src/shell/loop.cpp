@@ -3,15 +3,15 @@
 
 #include <cstdio>
 
-#include "analysis/analysis.h"
+#include "screens/results.h"
 #include "console/console.h"
-#include "entry/entries.h"
-#include "help/help.h"
-#include "shell/error_line.h"
-#include "shell/fields.h"
-#include "shell/keys.h"
-#include "shell/link.h"
-#include "shell/template.h"
+#include "screens/entries.h"
+#include "screens/help.h"
+#include "screens/error_line.h"
+#include "model/fields.h"
+#include "model/keys.h"
+#include "model/link.h"
+#include "model/template.h"
 
 void do_day() {
   con::date d;

@@ -6,8 +6,8 @@
 
 #include "console/console.h"
 #include "console/headless.h"
-#include "shell/fields.h"
-#include "shell/link.h"
+#include "model/fields.h"
+#include "model/link.h"
 #include "shell/loop.h"
 
 namespace mwtest {

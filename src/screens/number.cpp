@@ -1,18 +1,16 @@
 // The decimal grammar is checked here by hand so that no library rule
 // (locale, hexadecimal, inf and nan spellings) can widen it; only the text
 // already known to be decimal is handed to std::from_chars.
-#include "entry/number.h"
+#include "screens/number.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
 
-namespace {
+#include "model/units.h"
 
-// Values from here on round to infinity in single precision: half an ulp
-// above the largest float, 2^128 - 2^103.
-constexpr double float_overflow = 0x1.ffffffp+127;
+namespace {
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
@@ -91,11 +89,5 @@ typed_number read_number(const char* s) {
     }
   }
   if (negative) v = -v;
-  return {v, std::fabs(v) < float_overflow};
-}
-
-float to_single(double v) {
-  if (v >= float_overflow) return std::numeric_limits<float>::infinity();
-  if (v <= -float_overflow) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
+  return {v, fits_single(v)};
 }

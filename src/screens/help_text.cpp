@@ -1,6 +1,6 @@
 // The help text: four pages of 24 lines, each exactly 80 characters, so a
 // page fills rows 1 to 24 and the key line of the pager takes row 25.
-#include "help/help_text.h"
+#include "screens/help_text.h"
 
 #include <cstddef>
 

@@ -1,5 +1,4 @@
-// Reading the number typed on an entry line, and keeping values within
-// single precision.
+// Reading the number typed on an entry line.
 #pragma once
 
 struct typed_number {
@@ -13,7 +12,3 @@ struct typed_number {
 // the locale, and nothing else counts as a number: "inf", "nan" and "0x1p4"
 // read as their decimal prefix, so as 0.
 typed_number read_number(const char* s);
-
-// v rounded to single precision; a value beyond the largest float becomes an
-// infinity of its sign, which every range test rejects.
-float to_single(double v);

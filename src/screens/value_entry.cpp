@@ -1,11 +1,11 @@
-#include "entry/value_entry.h"
+#include "screens/value_entry.h"
 
 #include <cmath>
 
 #include "console/console.h"
-#include "entry/number.h"
-#include "entry/units.h"
-#include "shell/template.h"
+#include "screens/number.h"
+#include "model/units.h"
+#include "model/template.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The R command: the receive site's values, right-hand column of the data block.
 #include "console/console.h"
-#include "entry/entries.h"
-#include "entry/site.h"
-#include "shell/link.h"
+#include "screens/entries.h"
+#include "screens/site.h"
+#include "model/link.h"
 
 namespace {
 

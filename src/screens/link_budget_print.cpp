@@ -1,10 +1,10 @@
 // The first half of the recalculation: path loss, fade margin, received
 // signal and the mid-path Fresnel radius, in their fields.
-#include "analysis/analysis.h"
-#include "analysis/link_budget.h"
+#include "screens/results.h"
+#include "calc/link_budget.h"
 #include "console/console.h"
-#include "shell/fields.h"
-#include "shell/link.h"
+#include "model/fields.h"
+#include "model/link.h"
 
 void stl() {
   if (!results_known()) return;

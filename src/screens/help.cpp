@@ -1,11 +1,11 @@
 // The help pager: saves the whole screen, shows the help one page at a time
 // and gives the screen back exactly as it was.
-#include "help/help.h"
+#include "screens/help.h"
 
 #include <cstdint>
 
 #include "console/console.h"
-#include "help/help_text.h"
+#include "screens/help_text.h"
 
 namespace {
 

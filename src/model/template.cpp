@@ -3,7 +3,7 @@
 // a lone newline leaves its row blank; the prompt line leaves the cursor on
 // the command row; the last two lines are empty, so rows 24 and 25 are
 // never drawn.
-#include "shell/template.h"
+#include "model/template.h"
 
 namespace {
 

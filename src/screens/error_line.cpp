@@ -1,9 +1,9 @@
 // Rejected input is reported here and only here: the error bell and one
 // line on the command row, left up for a moment.
-#include "shell/error_line.h"
+#include "screens/error_line.h"
 
 #include "console/console.h"
-#include "shell/template.h"
+#include "model/template.h"
 
 const char err_msg[err_count][80] = {
     "MWPATH.C01  last updated/edit: 8/9/91  mwpath 1.0 (terminal edition)",

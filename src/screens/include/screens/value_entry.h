@@ -4,8 +4,8 @@
 // only in the tables that drive this shape.
 #pragma once
 
-#include "shell/fields.h"
-#include "shell/keys.h"
+#include "model/fields.h"
+#include "model/keys.h"
 
 // One unit a value can be typed in.
 struct unit {

@@ -1,8 +1,8 @@
-#include "analysis/link_budget.h"
+#include "calc/link_budget.h"
 
 #include <cmath>
 
-#include "shell/link.h"
+#include "model/link.h"
 
 bool results_known() {
   return frq > 0 && path > 0;

@@ -1,4 +1,4 @@
-#include "entry/site.h"
+#include "screens/site.h"
 
 #include "console/console.h"
 

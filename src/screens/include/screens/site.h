@@ -2,8 +2,8 @@
 // a field key picks the value, then the value's own entry runs.
 #pragma once
 
-#include "entry/units.h"
-#include "entry/value_entry.h"
+#include "model/units.h"
+#include "screens/value_entry.h"
 
 struct site_field {
   int key;  // upper-case field key

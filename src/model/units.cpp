@@ -1,8 +1,25 @@
-#include "entry/units.h"
+#include "model/units.h"
 
 #include <cmath>
+#include <limits>
 
-#include "entry/number.h"
+namespace {
+
+// Values from here on round to infinity in single precision: half an ulp
+// above the largest float, 2^128 - 2^103.
+constexpr double float_overflow = 0x1.ffffffp+127;
+
+}  // namespace
+
+bool fits_single(double v) {
+  return std::fabs(v) < float_overflow;
+}
+
+float to_single(double v) {
+  if (v >= float_overflow) return std::numeric_limits<float>::infinity();
+  if (v <= -float_overflow) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(v);
+}
 
 float as_typed(double n) {
   return to_single(n);

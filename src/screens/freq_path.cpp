@@ -1,9 +1,9 @@
 // The F and P commands: frequency and path length.
 #include "console/console.h"
-#include "entry/entries.h"
-#include "entry/units.h"
-#include "entry/value_entry.h"
-#include "shell/link.h"
+#include "screens/entries.h"
+#include "model/units.h"
+#include "screens/value_entry.h"
+#include "model/link.h"
 
 namespace {
 

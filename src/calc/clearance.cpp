@@ -1,10 +1,10 @@
-#include "analysis/clearance.h"
+#include "calc/clearance.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-#include "shell/link.h"
+#include "model/link.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "analysis/analysis.h"
-#include "analysis/clearance.h"
-#include "analysis/link_budget.h"
+#include "screens/results.h"
+#include "calc/clearance.h"
+#include "calc/link_budget.h"
 #include "console/console.h"
-#include "shell/fields.h"
-#include "shell/link.h"
+#include "model/fields.h"
+#include "model/link.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/link.h"
+#include "model/link.h"
 
 float frq, path, tx_ant, tx_line, tx_pwr, tx_elev, rx_ant, rx_line, rx_sens, rx_elev, rx_sig;
 

@@ -9,6 +9,12 @@ inline constexpr double km_per_mile_shown = 1.60934;
 inline constexpr double m_per_ft_shown = 0.3048;
 inline constexpr double uv_at_0_dbm = 224000.0;  // microvolts for 0 dBm
 
+// v rounded to single precision; a value beyond the largest float becomes an
+// infinity of its sign, which every range test rejects.
+float to_single(double v);
+// v can be held in single precision (it may round to 0).
+bool fits_single(double v);
+
 float as_typed(double n);  // GHz, dB, dBm, miles, feet
 float km_to_miles(double n);
 float metres_to_feet(double n);

@@ -1,8 +1,8 @@
 // The T command: the transmit site's values, left-hand column of the data block.
 #include "console/console.h"
-#include "entry/entries.h"
-#include "entry/site.h"
-#include "shell/link.h"
+#include "screens/entries.h"
+#include "screens/site.h"
+#include "model/link.h"
 
 namespace {
 
