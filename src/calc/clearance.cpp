@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "calc/path_geometry.h"
 #include "model/link.h"
 
 namespace {
@@ -26,8 +27,8 @@ clearance clearance_at(int i) {
   double d = path;
   double from_tx = d * c.k;      // miles from the transmit site
   double from_rx = d - d * c.k;  // miles from the receive site
-  c.eb = static_cast<float>(from_tx * 0.667 * from_rx);
-  c.fz = static_cast<float>(43.26 * std::sqrt(from_tx * from_rx / (double{frq} * d)));
+  c.eb = static_cast<float>(earth_bulge_ft(from_tx, from_rx));
+  c.fz = static_cast<float>(fresnel_06_ft(from_tx, from_rx, frq, d));
   c.clr = static_cast<float>(sight_line(c.k) - c.fz - c.eb);
   return c;
 }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "calc/path_geometry.h"
 #include "model/link.h"
+#include "model/units.h"
 
 bool results_known() {
   return frq > 0 && path > 0;
@@ -18,8 +20,8 @@ budget link_budget() {
   b.rx_sig =
       static_cast<float>((double{tx_ant} + rx_ant + tx_pwr) + (double{tx_line} + rx_line - b.loss));
   b.fmrg = static_cast<float>(double{b.rx_sig} - rx_sens);
-  b.rx_uv = std::exp(ln10 * b.rx_sig / 20) * 224000;
+  b.rx_uv = dbm_to_uv(b.rx_sig);
   double half = path / 2.0;
-  b.fz = static_cast<float>(43.26 * std::sqrt(half * half / (double{frq} * path)));
+  b.fz = static_cast<float>(fresnel_06_ft(half, half, frq, path));
   return b;
 }

@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "model/fields.h"
 #include "model/link.h"
+#include "model/units.h"
 
 namespace {
 
@@ -43,9 +44,9 @@ void profile() {
     int j = profile_column(i);
     clearance c = clearance_at(i);
     double miles = double{path} * c.k;
-    cell(shown[0][i - 1], j, clr_m_row, c.clr * 0.3048);
+    cell(shown[0][i - 1], j, clr_m_row, c.clr * m_per_ft_shown);
     cell(shown[1][i - 1], j, clr_ft_row, c.clr);
-    cell(shown[2][i - 1], j, dist_km_row, miles * 1.60934);
+    cell(shown[2][i - 1], j, dist_km_row, miles * km_per_mile_shown);
     cell(shown[3][i - 1], j, dist_mi_row, miles);
   }
 }

@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "model/fields.h"
 #include "model/link.h"
+#include "model/units.h"
 
 void stl() {
   if (!results_known()) return;
@@ -18,5 +19,5 @@ void stl() {
   con::gotoxy(rx_sig_field.x, rx_sig_field.y);
   con::cprintf("%6.1f/%6.1f", b.rx_sig, b.rx_uv);
   con::gotoxy(fz_field.x, fz_field.y);
-  con::cprintf("%6.1fm/%6.1fft", b.fz * 0.3048, b.fz);
+  con::cprintf("%6.1fm/%6.1fft", b.fz * m_per_ft_shown, b.fz);
 }
