@@ -5,6 +5,8 @@
 // never drawn.
 #include "model/template.h"
 
+#include "model/version.h"
+
 namespace {
 
 // Pads text with blanks to exactly 80 characters.
@@ -42,7 +44,7 @@ constexpr text_line rule(char c) {
 }  // namespace
 
 const text_line scrn[scrn_lines] = {
-    row80("MWPATH.C01 +++ Computer Aided Design For STL/Microwave Systems +++  mwpath 1.0  "),
+    row80("MWPATH.C01 +++ Computer Aided Design For STL/Microwave Systems +++  mwpath " MWPATH_VERSION),
     plain("\n"),
     row80("  STL System:"),
     plain("\n"),

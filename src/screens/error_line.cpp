@@ -3,10 +3,11 @@
 #include "screens/error_line.h"
 
 #include "console/console.h"
+#include "model/version.h"
 #include "model/template.h"
 
 const char err_msg[err_count][80] = {
-    "MWPATH.C01  last updated/edit: 8/9/91  mwpath 1.0 (terminal edition)",
+    "MWPATH.C01  last updated/edit: 8/9/91  " MWPATH_NOTICE,
     "ENTER a FREQuency between 0.45 gHz and 23 gHz.",
     "PRESS <K> for a PATH LENGTH in kilometers, or <M> for miles.",
     "ENTER PATH LENGTH between 0 and 160.9 kilometers or 0 and 100 miles.",

@@ -4,11 +4,32 @@
 
 #include <cstddef>
 
+#include "model/template.h"
+#include "model/version.h"
+
+namespace {
+
+// The first line: the title, and the maker's notice flush right.
+constexpr text_line title_line(const char* title, const char* notice) {
+  text_line l{};
+  int n = 0;
+  while (notice[n] != '\0') ++n;
+  int i = 0;
+  for (; title[i] != '\0'; ++i) l.s[i] = title[i];
+  for (; i < help_width - n; ++i) l.s[i] = ' ';
+  for (int j = 0; j < n; ++j) l.s[i + j] = notice[j];
+  return l;
+}
+
+constexpr text_line title = title_line("Computer-aided STL/Microwave System Design:", MWPATH_NOTICE);
+
+}  // namespace
+
 // clang-format off
-constexpr char help_msg[help_pages][help_lines][help_width + 1] = {
+constexpr const char* const help_msg[help_pages][help_lines] = {
     // pg 0: The method: what the program does and the essentials of a line-of-sight path.
     {
-        "Computer-aided STL/Microwave System Design:        mwpath 1.0 (terminal edition)",
+        title.s,
         "                                                                                ",
         " A studio-transmitter link (STL) carries programme audio from the studio to the ",
         " transmitter site over a point-to-point microwave path. Designing one with      ",
@@ -123,7 +144,7 @@ namespace {
 // the page out of place, and a longer one does not fit its buffer.
 constexpr bool lines_fill_their_rows() {
   for (const auto& pg : help_msg)
-    for (const auto& line : pg) {
+    for (const char* line : pg) {
       std::size_t n = 0;
       while (line[n] != '\0') {
         if (line[n] < ' ') return false;

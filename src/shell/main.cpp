@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "console/script.h"
 #include "console/terminal.h"
+#include "model/version.h"
 #include "shell/loop.h"
 
 namespace {

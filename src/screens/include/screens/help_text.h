@@ -5,4 +5,4 @@ inline constexpr int help_pages = 4;
 inline constexpr int help_lines = 24;  // a page fills rows 1 to 24
 inline constexpr int help_width = 80;  // every line fills its row
 
-extern const char help_msg[help_pages][help_lines][help_width + 1];
+extern const char* const help_msg[help_pages][help_lines];
