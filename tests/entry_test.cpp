@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "session.h"
-#include "screens/error_line.h"
 #include "model/fields.h"
 #include "model/link.h"
+#include "screens/error_line.h"
+#include "session.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ int code_shown(std::string_view keys) {
   std::string seen = mwtest::error_line_during(keys);
   if (seen.size() < 80) return 0;
   std::string last = seen.substr(seen.size() - 80);
-  for (int code = 0; code < err_count; ++code) {
+  for (int code = 0; code < err::count; ++code) {
     std::string line = "DATA ERROR: " + std::string(err_msg[code]);
     line.resize(80, ' ');  // message 16 runs one character past the row
     if (last == line) return code;
@@ -38,7 +38,7 @@ struct entry_case {
 void check(const entry_case& c) {
   SCOPED_TRACE(c.keys);
   mwtest::outcome o = mwtest::run(c.keys);
-  if (c.code != 0) {
+  if (c.code != err::accepted) {
     EXPECT_EQ(code_shown(c.keys), c.code);
     EXPECT_EQ(o.at(c.at.x, c.at.y, 6), "      ");
     return;
@@ -99,42 +99,42 @@ TEST(entry_questions, the_typed_line_is_echoed_after_the_question) {
 
 TEST(freq_data, accepts_0_45_to_23_ghz_with_three_decimals) {
   const entry_case cases[] = {
-      {"F0.45\n", 0, frq_field, " 0.450"},
-      {"F23\n", 0, frq_field, "23.000"},
-      {"F 0.95\n", 0, frq_field, " 0.950"},
-      {"F1.5e1\n", 0, frq_field, "15.000"},
-      {"F+2.0125\n", 0, frq_field, " 2.013"},
-      {"F0.4495\n", 1, frq_field, nullptr},  // rounds just below the bound
-      {"F0.449\n", 1, frq_field, nullptr},
-      {"F23.1\n", 1, frq_field, nullptr},
-      {"F23.001\n", 1, frq_field, nullptr},
-      {"F\n", 1, frq_field, nullptr},
-      {"F-1\n", 1, frq_field, nullptr},
-      {"F1e39\n", 1, frq_field, nullptr},
-      {"F0x1p4\n", 1, frq_field, nullptr},  // 0, not 16
-      {"Finf\n", 1, frq_field, nullptr},
-      {"Fnan\n", 1, frq_field, nullptr},
+      {"F0.45\n", err::accepted, frq_field, " 0.450"},
+      {"F23\n", err::accepted, frq_field, "23.000"},
+      {"F 0.95\n", err::accepted, frq_field, " 0.950"},
+      {"F1.5e1\n", err::accepted, frq_field, "15.000"},
+      {"F+2.0125\n", err::accepted, frq_field, " 2.013"},
+      {"F0.4495\n", err::freq_range, frq_field, nullptr},  // rounds just below the bound
+      {"F0.449\n", err::freq_range, frq_field, nullptr},
+      {"F23.1\n", err::freq_range, frq_field, nullptr},
+      {"F23.001\n", err::freq_range, frq_field, nullptr},
+      {"F\n", err::freq_range, frq_field, nullptr},
+      {"F-1\n", err::freq_range, frq_field, nullptr},
+      {"F1e39\n", err::freq_range, frq_field, nullptr},
+      {"F0x1p4\n", err::freq_range, frq_field, nullptr},  // 0, not 16
+      {"Finf\n", err::freq_range, frq_field, nullptr},
+      {"Fnan\n", err::freq_range, frq_field, nullptr},
   };
   for (const entry_case& c : cases) check(c);
 }
 
 TEST(path_data, accepts_up_to_100_miles_in_either_unit) {
   const entry_case cases[] = {
-      {"PM100\n", 0, path_field, " 160.9/100.0"},
-      {"PK160.9\n", 0, path_field, " 160.9/100.0"},
-      {"PK10\n", 0, path_field, "  10.0/  6.2"},
-      {"pk10\n", 0, path_field, "  10.0/  6.2"},
-      {"PM10\n", 0, path_field, "  16.1/ 10.0"},
-      {"pm.05\n", 0, path_field, "   0.1/  0.1"},
-      {"PK161\n", 3, path_field, nullptr},
-      {"PM100.01\n", 3, path_field, nullptr},
-      {"PM0\n", 3, path_field, nullptr},
-      {"PK\n", 3, path_field, nullptr},
-      {"PM-5\n", 3, path_field, nullptr},
-      {"PM1e999\n", 3, path_field, nullptr},
-      {"PX", 2, path_field, nullptr},
-      {"P\n", 2, path_field, nullptr},
-      {"P1", 2, path_field, nullptr},
+      {"PM100\n", err::accepted, path_field, " 160.9/100.0"},
+      {"PK160.9\n", err::accepted, path_field, " 160.9/100.0"},
+      {"PK10\n", err::accepted, path_field, "  10.0/  6.2"},
+      {"pk10\n", err::accepted, path_field, "  10.0/  6.2"},
+      {"PM10\n", err::accepted, path_field, "  16.1/ 10.0"},
+      {"pm.05\n", err::accepted, path_field, "   0.1/  0.1"},
+      {"PK161\n", err::path_range, path_field, nullptr},
+      {"PM100.01\n", err::path_range, path_field, nullptr},
+      {"PM0\n", err::path_range, path_field, nullptr},
+      {"PK\n", err::path_range, path_field, nullptr},
+      {"PM-5\n", err::path_range, path_field, nullptr},
+      {"PM1e999\n", err::path_range, path_field, nullptr},
+      {"PX", err::path_unit, path_field, nullptr},
+      {"P\n", err::path_unit, path_field, nullptr},
+      {"P1", err::path_unit, path_field, nullptr},
   };
   for (const entry_case& c : cases) check(c);
 }
@@ -143,22 +143,22 @@ TEST(path_data, accepts_up_to_100_miles_in_either_unit) {
 
 TEST(tx_data, antenna_gain_and_line_loss) {
   const entry_case cases[] = {
-      {"TA0\n", 0, tx_ant_field, "   0.0"},
-      {"TA50\n", 0, tx_ant_field, "  50.0"},
+      {"TA0\n", err::accepted, tx_ant_field, "   0.0"},
+      {"TA50\n", err::accepted, tx_ant_field, "  50.0"},
       // Held in single precision: 1.05 as 1.0499999, 33.15 as 33.150002.
-      {"ta1.05\n", 0, tx_ant_field, "   1.0"},
-      {"TA33.15\n", 0, tx_ant_field, "  33.2"},
-      {"TA-0.1\n", 5, tx_ant_field, nullptr},
-      {"TA50.1\n", 5, tx_ant_field, nullptr},
-      {"TA1e39\n", 5, tx_ant_field, nullptr},
-      {"TL3\n", 0, tx_line_field, "  -3.0"},
-      {"TL-3\n", 0, tx_line_field, "  -3.0"},
-      {"TL0\n", 0, tx_line_field, "   0.0"},
-      {"TL-0\n", 0, tx_line_field, "   0.0"},
-      {"tl50\n", 0, tx_line_field, " -50.0"},
-      {"TL50.5\n", 6, tx_line_field, nullptr},
-      {"TL-50.5\n", 6, tx_line_field, nullptr},
-      {"TL-1e39\n", 6, tx_line_field, nullptr},
+      {"ta1.05\n", err::accepted, tx_ant_field, "   1.0"},
+      {"TA33.15\n", err::accepted, tx_ant_field, "  33.2"},
+      {"TA-0.1\n", err::tx_ant_range, tx_ant_field, nullptr},
+      {"TA50.1\n", err::tx_ant_range, tx_ant_field, nullptr},
+      {"TA1e39\n", err::tx_ant_range, tx_ant_field, nullptr},
+      {"TL3\n", err::accepted, tx_line_field, "  -3.0"},
+      {"TL-3\n", err::accepted, tx_line_field, "  -3.0"},
+      {"TL0\n", err::accepted, tx_line_field, "   0.0"},
+      {"TL-0\n", err::accepted, tx_line_field, "   0.0"},
+      {"tl50\n", err::accepted, tx_line_field, " -50.0"},
+      {"TL50.5\n", err::tx_line_range, tx_line_field, nullptr},
+      {"TL-50.5\n", err::tx_line_range, tx_line_field, nullptr},
+      {"TL-1e39\n", err::tx_line_range, tx_line_field, nullptr},
   };
   for (const entry_case& c : cases) check(c);
 }
@@ -175,7 +175,7 @@ TEST(tx_data, a_gain_typed_past_the_line_limit_reads_its_first_129_characters) {
 // screen must not scroll, and 129 digits are far beyond single precision.
 TEST(freq_data, a_full_line_after_the_longest_question_scrolls_nothing) {
   const std::string keys = "F" + std::string(129, '1') + "\n";
-  EXPECT_EQ(code_shown(keys), 1);
+  EXPECT_EQ(code_shown(keys), err::freq_range);
   mwtest::outcome fresh = mwtest::run("");
   mwtest::outcome o = mwtest::run(keys);
   EXPECT_EQ(o.screen.scrolls, 0);
@@ -185,115 +185,122 @@ TEST(freq_data, a_full_line_after_the_longest_question_scrolls_nothing) {
 
 TEST(tx_data, power_in_dbm_or_watts) {
   const entry_case cases[] = {
-      {"TPD40\n", 0, tx_pwr_field, "  40.0/ 10.00"},
-      {"TPW10\n", 0, tx_pwr_field, "  40.0/ 10.00"},
-      {"TPW1\n", 0, tx_pwr_field, "  30.0/  1.00"},
-      {"TPW.05\n", 0, tx_pwr_field, "  17.0/0.0500"},
-      {"TPW100\n", 0, tx_pwr_field, "  50.0/100.00"},
-      {"TPD50\n", 0, tx_pwr_field, "  50.0/100.00"},
-      {"TPD-10\n", 0, tx_pwr_field, " -10.0/0.0001"},
-      {"TPW.0001\n", 0, tx_pwr_field, " -10.0/0.0001"},
-      {"tpw-10\n", 0, tx_pwr_field, "  40.0/ 10.00"},  // the sign of watts is ignored
-      {"TPD20\n", 0, tx_pwr_field, "  20.0/  0.10"},
+      {"TPD40\n", err::accepted, tx_pwr_field, "  40.0/ 10.00"},
+      {"TPW10\n", err::accepted, tx_pwr_field, "  40.0/ 10.00"},
+      {"TPW1\n", err::accepted, tx_pwr_field, "  30.0/  1.00"},
+      {"TPW.05\n", err::accepted, tx_pwr_field, "  17.0/0.0500"},
+      {"TPW100\n", err::accepted, tx_pwr_field, "  50.0/100.00"},
+      {"TPD50\n", err::accepted, tx_pwr_field, "  50.0/100.00"},
+      {"TPD-10\n", err::accepted, tx_pwr_field, " -10.0/0.0001"},
+      {"TPW.0001\n", err::accepted, tx_pwr_field, " -10.0/0.0001"},
+      {"tpw-10\n", err::accepted, tx_pwr_field, "  40.0/ 10.00"},  // the sign of watts is ignored
+      {"TPD20\n", err::accepted, tx_pwr_field, "  20.0/  0.10"},
       // Shown as 20.0 but held below 20: the watts keep four decimals.
-      {"TPD19.99\n", 0, tx_pwr_field, "  20.0/0.0998"},
-      {"TPD19.96\n", 0, tx_pwr_field, "  20.0/0.0991"},
-      {"TPW101\n", 8, tx_pwr_field, nullptr},
-      {"TPW.00009\n", 8, tx_pwr_field, nullptr},
-      {"TPD50.1\n", 8, tx_pwr_field, nullptr},
-      {"TPD-10.1\n", 8, tx_pwr_field, nullptr},
-      {"TPW0\n", 8, tx_pwr_field, nullptr},  // 0 W has no logarithm
-      {"TPW\n", 8, tx_pwr_field, nullptr},
-      {"TPWinf\n", 8, tx_pwr_field, nullptr},
-      {"TPD1e39\n", 8, tx_pwr_field, nullptr},
-      {"TPW1e39\n", 8, tx_pwr_field, nullptr},
-      {"TPX", 7, tx_pwr_field, nullptr},
-      {"TPA", 7, tx_pwr_field, nullptr},
+      {"TPD19.99\n", err::accepted, tx_pwr_field, "  20.0/0.0998"},
+      {"TPD19.96\n", err::accepted, tx_pwr_field, "  20.0/0.0991"},
+      {"TPW101\n", err::tx_pwr_range, tx_pwr_field, nullptr},
+      {"TPW.00009\n", err::tx_pwr_range, tx_pwr_field, nullptr},
+      {"TPD50.1\n", err::tx_pwr_range, tx_pwr_field, nullptr},
+      {"TPD-10.1\n", err::tx_pwr_range, tx_pwr_field, nullptr},
+      {"TPW0\n", err::tx_pwr_range, tx_pwr_field, nullptr},  // 0 W has no logarithm
+      {"TPW\n", err::tx_pwr_range, tx_pwr_field, nullptr},
+      {"TPWinf\n", err::tx_pwr_range, tx_pwr_field, nullptr},
+      {"TPD1e39\n", err::tx_pwr_range, tx_pwr_field, nullptr},
+      {"TPW1e39\n", err::tx_pwr_range, tx_pwr_field, nullptr},
+      {"TPX", err::tx_pwr_unit, tx_pwr_field, nullptr},
+      {"TPA", err::tx_pwr_unit, tx_pwr_field, nullptr},
   };
   for (const entry_case& c : cases) check(c);
 }
 
 TEST(tx_data, elevation_in_feet_or_metres) {
   const entry_case cases[] = {
-      {"TEM2000\n", 0, tx_elev_field, "2000.0/6561.7"},
-      {"TEF6562\n", 0, tx_elev_field, "2000.1/6562.0"},
-      {"tef0\n", 0, tx_elev_field, "   0.0/   0.0"},
-      {"TEm100\n", 0, tx_elev_field, " 100.0/ 328.1"},
-      {"TEF6562.001\n", 10, tx_elev_field, nullptr},
-      {"TEM2000.1\n", 10, tx_elev_field, nullptr},
-      {"TEF-1\n", 10, tx_elev_field, nullptr},
-      {"TEM-1\n", 10, tx_elev_field, nullptr},
-      {"TEM3e38\n", 10, tx_elev_field, nullptr},  // beyond single precision in feet
-      {"TEX", 9, tx_elev_field, nullptr},
-      {"TED", 9, tx_elev_field, nullptr},
+      {"TEM2000\n", err::accepted, tx_elev_field, "2000.0/6561.7"},
+      {"TEF6562\n", err::accepted, tx_elev_field, "2000.1/6562.0"},
+      {"tef0\n", err::accepted, tx_elev_field, "   0.0/   0.0"},
+      {"TEm100\n", err::accepted, tx_elev_field, " 100.0/ 328.1"},
+      {"TEF6562.001\n", err::tx_elev_range, tx_elev_field, nullptr},
+      {"TEM2000.1\n", err::tx_elev_range, tx_elev_field, nullptr},
+      {"TEF-1\n", err::tx_elev_range, tx_elev_field, nullptr},
+      {"TEM-1\n", err::tx_elev_range, tx_elev_field, nullptr},
+      {"TEM3e38\n", err::tx_elev_range, tx_elev_field, nullptr},  // beyond single precision in feet
+      {"TEX", err::tx_elev_unit, tx_elev_field, nullptr},
+      {"TED", err::tx_elev_unit, tx_elev_field, nullptr},
   };
   for (const entry_case& c : cases) check(c);
 }
 
 TEST(tx_data, a_key_that_is_no_field_gives_code_4) {
-  for (const char* keys : {"TX", "TS", "T\n", "T "}) EXPECT_EQ(code_shown(keys), 4) << keys;
+  for (const char* keys : {"TX", "TS", "T\n", "T "})
+    EXPECT_EQ(code_shown(keys), err::tx_field) << keys;
 }
 
 // ---- Receive site ----
 
 TEST(rx_data, antenna_gain_and_line_loss) {
   const entry_case cases[] = {
-      {"RA0\n", 0, rx_ant_field, "   0.0"},       {"ra50\n", 0, rx_ant_field, "  50.0"},
-      {"RA-0.1\n", 12, rx_ant_field, nullptr},    {"RA50.1\n", 12, rx_ant_field, nullptr},
-      {"RL3\n", 0, rx_line_field, "  -3.0"},      {"RL-3\n", 0, rx_line_field, "  -3.0"},
-      {"RL0\n", 0, rx_line_field, "   0.0"},      {"RL50.5\n", 13, rx_line_field, nullptr},
-      {"RL-1e999\n", 13, rx_line_field, nullptr},
+      {"RA0\n", err::accepted, rx_ant_field, "   0.0"},
+      {"ra50\n", err::accepted, rx_ant_field, "  50.0"},
+      {"RA-0.1\n", err::rx_ant_range, rx_ant_field, nullptr},
+      {"RA50.1\n", err::rx_ant_range, rx_ant_field, nullptr},
+      {"RL3\n", err::accepted, rx_line_field, "  -3.0"},
+      {"RL-3\n", err::accepted, rx_line_field, "  -3.0"},
+      {"RL0\n", err::accepted, rx_line_field, "   0.0"},
+      {"RL50.5\n", err::rx_line_range, rx_line_field, nullptr},
+      {"RL-1e999\n", err::rx_line_range, rx_line_field, nullptr},
   };
   for (const entry_case& c : cases) check(c);
 }
 
 TEST(rx_data, sensitivity_in_dbm_or_microvolts) {
   const entry_case cases[] = {
-      {"RSD90\n", 0, rx_sens_field, " -90.0/   7.1"},
-      {"RSD-90\n", 0, rx_sens_field, " -90.0/   7.1"},
-      {"RSU1\n", 0, rx_sens_field, "-107.0/   1.0"},
-      {"RSU224000\n", 0, rx_sens_field, "   0.0/224000"},
-      {"rsu-3\n", 0, rx_sens_field, " -97.5/   3.0"},  // the sign of microvolts is ignored
+      {"RSD90\n", err::accepted, rx_sens_field, " -90.0/   7.1"},
+      {"RSD-90\n", err::accepted, rx_sens_field, " -90.0/   7.1"},
+      {"RSU1\n", err::accepted, rx_sens_field, "-107.0/   1.0"},
+      {"RSU224000\n", err::accepted, rx_sens_field, "   0.0/224000"},
+      {"rsu-3\n", err::accepted, rx_sens_field,
+       " -97.5/   3.0"},  // the sign of microvolts is ignored
       // No decimals down to -27.1 dBm, one below it, three below -127.
-      {"RSD27.09\n", 0, rx_sens_field, " -27.1/  9903"},
-      {"RSD27.11\n", 0, rx_sens_field, " -27.1/9879.8"},
+      {"RSD27.09\n", err::accepted, rx_sens_field, " -27.1/  9903"},
+      {"RSD27.11\n", err::accepted, rx_sens_field, " -27.1/9879.8"},
       // -27.1 held in single precision lies just below -27.1.
-      {"RSD27.1\n", 0, rx_sens_field, " -27.1/9891.2"},
-      {"RSD127\n", 0, rx_sens_field, "-127.0/   0.1"},
-      {"RSD127.01\n", 0, rx_sens_field, "-127.0/ 0.100"},
-      {"RSD128\n", 0, rx_sens_field, "-128.0/ 0.089"},
-      {"RSD167\n", 0, rx_sens_field, "-167.0/ 0.001"},
-      {"RSD168\n", 15, rx_sens_field, nullptr},
-      {"RSD167.01\n", 15, rx_sens_field, nullptr},
-      {"RSU.001\n", 15, rx_sens_field, nullptr},  // just below -167 dBm
-      {"RSU224001\n", 15, rx_sens_field, nullptr},
-      {"RSU0\n", 15, rx_sens_field, nullptr},  // 0 uV has no logarithm
-      {"RSU\n", 15, rx_sens_field, nullptr},
-      {"RSD1e39\n", 15, rx_sens_field, nullptr},
-      {"RSU1e39\n", 15, rx_sens_field, nullptr},
-      {"RSX", 14, rx_sens_field, nullptr},
-      {"RSW", 14, rx_sens_field, nullptr},
+      {"RSD27.1\n", err::accepted, rx_sens_field, " -27.1/9891.2"},
+      {"RSD127\n", err::accepted, rx_sens_field, "-127.0/   0.1"},
+      {"RSD127.01\n", err::accepted, rx_sens_field, "-127.0/ 0.100"},
+      {"RSD128\n", err::accepted, rx_sens_field, "-128.0/ 0.089"},
+      {"RSD167\n", err::accepted, rx_sens_field, "-167.0/ 0.001"},
+      {"RSD168\n", err::rx_sens_range, rx_sens_field, nullptr},
+      {"RSD167.01\n", err::rx_sens_range, rx_sens_field, nullptr},
+      {"RSU.001\n", err::rx_sens_range, rx_sens_field, nullptr},  // just below -167 dBm
+      {"RSU224001\n", err::rx_sens_range, rx_sens_field, nullptr},
+      {"RSU0\n", err::rx_sens_range, rx_sens_field, nullptr},  // 0 uV has no logarithm
+      {"RSU\n", err::rx_sens_range, rx_sens_field, nullptr},
+      {"RSD1e39\n", err::rx_sens_range, rx_sens_field, nullptr},
+      {"RSU1e39\n", err::rx_sens_range, rx_sens_field, nullptr},
+      {"RSX", err::rx_sens_unit, rx_sens_field, nullptr},
+      {"RSW", err::rx_sens_unit, rx_sens_field, nullptr},
   };
   for (const entry_case& c : cases) check(c);
 }
 
 TEST(rx_data, elevation_in_feet_or_metres) {
   const entry_case cases[] = {
-      {"REM2000\n", 0, rx_elev_field, "2000.0/6561.7"},
-      {"REF6562\n", 0, rx_elev_field, "2000.1/6562.0"},
-      {"ref0\n", 0, rx_elev_field, "   0.0/   0.0"},
-      {"REF6562.001\n", 17, rx_elev_field, nullptr},
-      {"REM2000.1\n", 17, rx_elev_field, nullptr},
-      {"REF-1\n", 17, rx_elev_field, nullptr},
-      {"REF1e39\n", 17, rx_elev_field, nullptr},
-      {"REX", 16, rx_elev_field, nullptr},
-      {"REU", 16, rx_elev_field, nullptr},
+      {"REM2000\n", err::accepted, rx_elev_field, "2000.0/6561.7"},
+      {"REF6562\n", err::accepted, rx_elev_field, "2000.1/6562.0"},
+      {"ref0\n", err::accepted, rx_elev_field, "   0.0/   0.0"},
+      {"REF6562.001\n", err::rx_elev_range, rx_elev_field, nullptr},
+      {"REM2000.1\n", err::rx_elev_range, rx_elev_field, nullptr},
+      {"REF-1\n", err::rx_elev_range, rx_elev_field, nullptr},
+      {"REF1e39\n", err::rx_elev_range, rx_elev_field, nullptr},
+      {"REX", err::rx_elev_unit, rx_elev_field, nullptr},
+      {"REU", err::rx_elev_unit, rx_elev_field, nullptr},
   };
   for (const entry_case& c : cases) check(c);
 }
 
 TEST(rx_data, a_key_that_is_no_field_gives_code_11) {
-  for (const char* keys : {"RX", "RP", "R\n", "R "}) EXPECT_EQ(code_shown(keys), 11) << keys;
+  for (const char* keys : {"RX", "RP", "R\n", "R "})
+    EXPECT_EQ(code_shown(keys), err::rx_field) << keys;
 }
 
 // ---- Rejections ----
@@ -329,13 +336,31 @@ TEST(entry_rejections, leave_the_link_data_and_the_next_recalculation_unchanged)
     const char* keys;
     int code;
   } bad[] = {
-      {"F23.1\n", 1},    {"F1e39\n", 1},   {"PX", 2},           {"PK161\n", 3},
-      {"PM1e999\n", 3},  {"TX", 4},        {"TA50.1\n", 5},     {"TA1e39\n", 5},
-      {"TL50.5\n", 6},   {"TPX", 7},       {"TPW101\n", 8},     {"TPW0\n", 8},
-      {"TPD1e39\n", 8},  {"TEX", 9},       {"TEF6562.1\n", 10}, {"TEM3e38\n", 10},
-      {"RX", 11},        {"RA-0.1\n", 12}, {"RL-50.1\n", 13},   {"RSX", 14},
-      {"RSU0\n", 15},    {"RSD168\n", 15}, {"REX", 16},         {"REM2000.1\n", 17},
-      {"REF1e39\n", 17},
+      {"F23.1\n", err::freq_range},
+      {"F1e39\n", err::freq_range},
+      {"PX", err::path_unit},
+      {"PK161\n", err::path_range},
+      {"PM1e999\n", err::path_range},
+      {"TX", err::tx_field},
+      {"TA50.1\n", err::tx_ant_range},
+      {"TA1e39\n", err::tx_ant_range},
+      {"TL50.5\n", err::tx_line_range},
+      {"TPX", err::tx_pwr_unit},
+      {"TPW101\n", err::tx_pwr_range},
+      {"TPW0\n", err::tx_pwr_range},
+      {"TPD1e39\n", err::tx_pwr_range},
+      {"TEX", err::tx_elev_unit},
+      {"TEF6562.1\n", err::tx_elev_range},
+      {"TEM3e38\n", err::tx_elev_range},
+      {"RX", err::rx_field},
+      {"RA-0.1\n", err::rx_ant_range},
+      {"RL-50.1\n", err::rx_line_range},
+      {"RSX", err::rx_sens_unit},
+      {"RSU0\n", err::rx_sens_range},
+      {"RSD168\n", err::rx_sens_range},
+      {"REX", err::rx_elev_unit},
+      {"REM2000.1\n", err::rx_elev_range},
+      {"REF1e39\n", err::rx_elev_range},
   };
   mwtest::outcome good = mwtest::run(link + recalc);
   link_state good_link = link_now();

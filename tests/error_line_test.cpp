@@ -5,8 +5,8 @@
 
 #include "console/console.h"
 #include "console/headless.h"
-#include "screens/error_line.h"
 #include "model/template.h"
+#include "screens/error_line.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class error_line : public ::testing::Test {
 };
 
 TEST_F(error_line, every_message_is_shown_after_its_prefix) {
-  for (int er = 0; er < err_count; ++er) {
+  for (int er = 0; er < err::count; ++er) {
     con::gotoxy(1, 23);
     con::cputs("leftover text of the prompt");
     data_err(er);
@@ -45,12 +45,12 @@ TEST_F(error_line, every_message_is_shown_after_its_prefix) {
     EXPECT_TRUE(cursor_hidden_) << er;
     EXPECT_TRUE(con::screen().cursor_on) << er;
   }
-  EXPECT_EQ(keys_.bells(), err_count);
-  EXPECT_EQ(keys_.pauses(), err_count);
+  EXPECT_EQ(keys_.bells(), err::count);
+  EXPECT_EQ(keys_.pauses(), err::count);
 }
 
 TEST_F(error_line, messages_3_and_9_fill_the_row_exactly) {
-  for (int er : {3, 9}) {
+  for (int er : {err::path_range, err::tx_elev_unit}) {
     EXPECT_EQ(12 + std::string(err_msg[er]).size(), 80u) << er;
     con::clrscr();
     data_err(er);
@@ -60,17 +60,20 @@ TEST_F(error_line, messages_3_and_9_fill_the_row_exactly) {
 }
 
 TEST_F(error_line, message_16_wraps_its_full_stop_to_row_24_and_it_stays) {
-  data_err(16);
+  data_err(err::rx_elev_unit);
   EXPECT_EQ(row_text(24), "." + std::string(79, ' '));
   EXPECT_EQ(con::screen().scrolls, 0);
 }
 
 TEST_F(error_line, messages_are_as_tabled) {
-  EXPECT_STREQ(err_msg[1], "ENTER a FREQuency between 0.45 gHz and 23 gHz.");
-  EXPECT_STREQ(err_msg[8], "ENTER a TX POWER between -10 and +50 dBm or .0001 and 100 watts.");
-  EXPECT_STREQ(err_msg[15], "ENTER a RX SENS. between -167 and 0 dBm or .001 and 224000 uv.");
-  EXPECT_STREQ(err_msg[17], "ENTER a RX Ant. ELEVATION between 0 and 2000 m., or 0 and 6562 ft.");
-  for (int er = 0; er < err_count; ++er) EXPECT_LE(std::string(err_msg[er]).size(), 79u) << er;
+  EXPECT_STREQ(err_msg[err::freq_range], "ENTER a FREQuency between 0.45 gHz and 23 gHz.");
+  EXPECT_STREQ(err_msg[err::tx_pwr_range],
+               "ENTER a TX POWER between -10 and +50 dBm or .0001 and 100 watts.");
+  EXPECT_STREQ(err_msg[err::rx_sens_range],
+               "ENTER a RX SENS. between -167 and 0 dBm or .001 and 224000 uv.");
+  EXPECT_STREQ(err_msg[err::rx_elev_range],
+               "ENTER a RX Ant. ELEVATION between 0 and 2000 m., or 0 and 6562 ft.");
+  for (int er = 0; er < err::count; ++er) EXPECT_LE(std::string(err_msg[er]).size(), 79u) << er;
 }
 
 }  // namespace

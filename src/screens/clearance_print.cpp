@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "screens/results.h"
 #include "calc/clearance.h"
 #include "calc/link_budget.h"
 #include "console/console.h"
 #include "model/fields.h"
 #include "model/link.h"
 #include "model/units.h"
+#include "screens/results.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "screens/error_line.h"
 
 #include "console/console.h"
-#include "model/version.h"
 #include "model/template.h"
+#include "model/version.h"
 
-const char err_msg[err_count][80] = {
+const char err_msg[err::count][80] = {
     "MWPATH.C01  last updated/edit: 8/9/91  " MWPATH_NOTICE,
     "ENTER a FREQuency between 0.45 gHz and 23 gHz.",
     "PRESS <K> for a PATH LENGTH in kilometers, or <M> for miles.",

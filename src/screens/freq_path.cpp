@@ -1,9 +1,9 @@
 // The F and P commands: frequency and path length.
 #include "console/console.h"
-#include "screens/entries.h"
-#include "model/units.h"
-#include "screens/value_entry.h"
 #include "model/link.h"
+#include "model/units.h"
+#include "screens/entries.h"
+#include "screens/value_entry.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ void show_path(field at, float v) {
 // with it in double, so 0.4495 itself is rejected and 0.45 accepted.
 constexpr value_entry freq_entry{
     .unit_question = nullptr,
-    .unit_code = 0,
+    .unit_code = err::accepted,
     .units = {{0, "Frequency <0.45 gHz to 23 gHz>: ", as_typed}},
-    .range_code = 1,
+    .range_code = err::freq_range,
     .lo = 0.4495,
     .hi = 23,
     .lo_open = false,
@@ -34,9 +34,9 @@ constexpr value_entry freq_entry{
 
 constexpr value_entry path_entry{
     .unit_question = "Path in <K>ilometers or <M>iles: ",
-    .unit_code = 2,
+    .unit_code = err::path_unit,
     .units = {{'K', "PATH LENGTH in km: ", km_to_miles}, {'M', "PATH LENGTH in mi: ", as_typed}},
-    .range_code = 3,
+    .range_code = err::path_range,
     .lo = 0,
     .hi = 100,
     .lo_open = true,

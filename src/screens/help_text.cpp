@@ -21,7 +21,8 @@ constexpr text_line title_line(const char* title, const char* notice) {
   return l;
 }
 
-constexpr text_line title = title_line("Computer-aided STL/Microwave System Design:", MWPATH_NOTICE);
+constexpr text_line title =
+    title_line("Computer-aided STL/Microwave System Design:", MWPATH_NOTICE);
 
 }  // namespace
 

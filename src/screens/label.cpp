@@ -1,9 +1,9 @@
 // The system label: a free-text name for the design, typed with the program's
 // own fixed-width editor and shown on row 3 after "STL System:".
 #include "console/console.h"
-#include "screens/entries.h"
 #include "model/fields.h"
 #include "model/template.h"
+#include "screens/entries.h"
 
 namespace {
 

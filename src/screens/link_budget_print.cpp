@@ -1,11 +1,11 @@
 // The first half of the recalculation: path loss, fade margin, received
 // signal and the mid-path Fresnel radius, in their fields.
-#include "screens/results.h"
 #include "calc/link_budget.h"
 #include "console/console.h"
 #include "model/fields.h"
 #include "model/link.h"
 #include "model/units.h"
+#include "screens/results.h"
 
 void stl() {
   if (!results_known()) return;

@@ -1,8 +1,8 @@
 // The R command: the receive site's values, right-hand column of the data block.
 #include "console/console.h"
+#include "model/link.h"
 #include "screens/entries.h"
 #include "screens/site.h"
-#include "model/link.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ void show_sens(field at, float v) {
 // -167 to 0 dBm is about .001 to 224000 uV.
 constexpr value_entry sens_entry{
     .unit_question = "RX Sens. in <D>BM or <U>V: ",
-    .unit_code = 14,
+    .unit_code = err::rx_sens_unit,
     .units = {{'D', "RX Sens. in <dBm>: ", sens_dbm}, {'U', "RX Sens. in  <uv>: ", uv_to_dbm}},
-    .range_code = 15,
+    .range_code = err::rx_sens_range,
     .lo = -167,
     .hi = 0,
     .lo_open = false,
@@ -26,16 +26,19 @@ constexpr value_entry sens_entry{
 };
 
 constexpr site rx_site{
-    "RX DATA = <A>nt <L>ine <S>ens <E>lev. : ",
-    11,
-    {
-        {'A', gain_entry("RX Ant Gain <0 to 50 dB>: ", 12, &rx_ant, rx_ant_field)},
-        {'L', loss_entry("RX Line LOSS <0 to 50 dB>: ", 13, &rx_line, rx_line_field)},
-        {'S', sens_entry},
-        {'E', elev_entry({"RX ANT Elevation in <F>EET or <M>ETERS: ", "RX Elevation in   FEET: ",
-                          "RX Elevation in METERS: "},
-                         16, 17, &rx_elev, rx_elev_field)},
-    },
+    .question = "RX DATA = <A>nt <L>ine <S>ens <E>lev. : ",
+    .field_code = err::rx_field,
+    .fields =
+        {
+            {'A',
+             gain_entry("RX Ant Gain <0 to 50 dB>: ", err::rx_ant_range, &rx_ant, rx_ant_field)},
+            {'L', loss_entry("RX Line LOSS <0 to 50 dB>: ", err::rx_line_range, &rx_line,
+                             rx_line_field)},
+            {'S', sens_entry},
+            {'E', elev_entry({"RX ANT Elevation in <F>EET or <M>ETERS: ",
+                              "RX Elevation in   FEET: ", "RX Elevation in METERS: "},
+                             err::rx_elev_unit, err::rx_elev_range, &rx_elev, rx_elev_field)},
+        },
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The T command: the transmit site's values, left-hand column of the data block.
 #include "console/console.h"
+#include "model/link.h"
 #include "screens/entries.h"
 #include "screens/site.h"
-#include "model/link.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ void show_power(field at, float v) {
 // -10 to +50 dBm is .0001 to 100 W.
 constexpr value_entry power_entry{
     .unit_question = "TX POWER in <D>BM or <W>ATTS: ",
-    .unit_code = 7,
+    .unit_code = err::tx_pwr_unit,
     .units = {{'D', "TX Power in   <dBm>: ", as_typed},
               {'W', "TX Power in <watts>: ", watts_to_dbm}},
-    .range_code = 8,
+    .range_code = err::tx_pwr_range,
     .lo = -10,
     .hi = 50,
     .lo_open = false,
@@ -27,16 +27,19 @@ constexpr value_entry power_entry{
 };
 
 constexpr site tx_site{
-    "TX DATA = <A>nt <L>ine <P>wr <E>lev. : ",
-    4,
-    {
-        {'A', gain_entry("TX Ant Gain <0 to 50 dB>: ", 5, &tx_ant, tx_ant_field)},
-        {'L', loss_entry("TX Line LOSS <0 to 50 dB>: ", 6, &tx_line, tx_line_field)},
-        {'P', power_entry},
-        {'E', elev_entry({"TX ANT Elevation in <F>EET or <M>ETERS: ", "TX Elevation in   FEET: ",
-                          "TX Elevation in METERS: "},
-                         9, 10, &tx_elev, tx_elev_field)},
-    },
+    .question = "TX DATA = <A>nt <L>ine <P>wr <E>lev. : ",
+    .field_code = err::tx_field,
+    .fields =
+        {
+            {'A',
+             gain_entry("TX Ant Gain <0 to 50 dB>: ", err::tx_ant_range, &tx_ant, tx_ant_field)},
+            {'L', loss_entry("TX Line LOSS <0 to 50 dB>: ", err::tx_line_range, &tx_line,
+                             tx_line_field)},
+            {'P', power_entry},
+            {'E', elev_entry({"TX ANT Elevation in <F>EET or <M>ETERS: ",
+                              "TX Elevation in   FEET: ", "TX Elevation in METERS: "},
+                             err::tx_elev_unit, err::tx_elev_range, &tx_elev, tx_elev_field)},
+        },
 };
 
 }  // namespace

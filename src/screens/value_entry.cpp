@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "console/console.h"
-#include "screens/number.h"
-#include "model/units.h"
 #include "model/template.h"
+#include "model/units.h"
+#include "screens/number.h"
 
 namespace {
 

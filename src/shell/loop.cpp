@@ -47,7 +47,7 @@ namespace {
 // After an entry: recalculate what an accepted value changes, or say why it
 // was refused.
 void entry_ending(int code) {
-  if (code != 0) {
+  if (code != err::accepted) {
     data_err(code);
     cmd_line();
     return;
@@ -87,7 +87,7 @@ int command_loop() {
         cmd_line();
         break;
       case 'V':
-        data_err(0);
+        data_err(err::version);
         cmd_line();
         break;
       case 'C':

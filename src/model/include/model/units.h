@@ -8,11 +8,11 @@
 // entries have always converted it, while a value is shown through the
 // double one; the two differ in the last digits, and each field's digits
 // depend on which it uses.
-inline constexpr float km_per_mile = 1.60934f;  // typed kilometres to miles
-inline constexpr float m_per_ft = 0.3048f;      // typed metres to feet
+inline constexpr float km_per_mile = 1.60934f;        // typed kilometres to miles
+inline constexpr float m_per_ft = 0.3048f;            // typed metres to feet
 inline constexpr double km_per_mile_shown = 1.60934;  // miles shown as kilometres
 inline constexpr double m_per_ft_shown = 0.3048;      // feet shown as metres
-inline constexpr double uv_at_0_dbm = 224000.0;  // microvolts for 0 dBm
+inline constexpr double uv_at_0_dbm = 224000.0;       // microvolts for 0 dBm
 
 // v rounded to single precision; a value beyond the largest float becomes an
 // infinity of its sign, which every range test rejects.

@@ -1,8 +1,9 @@
-// Reporting rejected input: the error codes, their messages and the error line.
+// Reporting rejected input: the messages of the error codes and the error line.
 #pragma once
 
-inline constexpr int err_count = 18;
-extern const char err_msg[err_count][80];
+#include "model/errors.h"
+
+extern const char err_msg[err::count][80];
 
 void beep();
 void bloop();

@@ -12,19 +12,43 @@ struct site_field {
 
 struct site {
   const char* question;  // asks for the field key
-  int field_code;        // error code for a key that is not a field's
+  err::code field_code;  // for a key that is not a field's
   site_field fields[4];
 };
 
 int site_data(const site& s);
 
 // The fields both sites have, alike but for their texts, codes and places.
-constexpr value_entry gain_entry(const char* question, int range_code, float* value, field at) {
-  return {nullptr, 0, {{0, question, as_typed}}, range_code, 0, 50, false, value, at, show_db};
+constexpr value_entry gain_entry(const char* question, err::code range_code, float* value,
+                                 field at) {
+  return {
+      .unit_question = nullptr,
+      .unit_code = err::accepted,
+      .units = {{0, question, as_typed}},
+      .range_code = range_code,
+      .lo = 0,
+      .hi = 50,
+      .lo_open = false,
+      .value = value,
+      .at = at,
+      .show = show_db,
+  };
 }
 
-constexpr value_entry loss_entry(const char* question, int range_code, float* value, field at) {
-  return {nullptr, 0, {{0, question, loss_db}}, range_code, -50, 0, false, value, at, show_db};
+constexpr value_entry loss_entry(const char* question, err::code range_code, float* value,
+                                 field at) {
+  return {
+      .unit_question = nullptr,
+      .unit_code = err::accepted,
+      .units = {{0, question, loss_db}},
+      .range_code = range_code,
+      .lo = -50,
+      .hi = 0,
+      .lo_open = false,
+      .value = value,
+      .at = at,
+      .show = show_db,
+  };
 }
 
 struct elev_texts {
@@ -34,16 +58,18 @@ struct elev_texts {
 };
 
 // 6562 ft is about 2000 m.
-constexpr value_entry elev_entry(elev_texts t, int unit_code, int range_code, float* value,
-                                 field at) {
-  return {t.unit_question,
-          unit_code,
-          {{'F', t.feet_question, as_typed}, {'M', t.metres_question, metres_to_feet}},
-          range_code,
-          0,
-          6562,
-          false,
-          value,
-          at,
-          show_elev};
+constexpr value_entry elev_entry(elev_texts t, err::code unit_code, err::code range_code,
+                                 float* value, field at) {
+  return {
+      .unit_question = t.unit_question,
+      .unit_code = unit_code,
+      .units = {{'F', t.feet_question, as_typed}, {'M', t.metres_question, metres_to_feet}},
+      .range_code = range_code,
+      .lo = 0,
+      .hi = 6562,
+      .lo_open = false,
+      .value = value,
+      .at = at,
+      .show = show_elev,
+  };
 }

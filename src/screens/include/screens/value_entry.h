@@ -4,6 +4,7 @@
 // only in the tables that drive this shape.
 #pragma once
 
+#include "model/errors.h"
 #include "model/fields.h"
 #include "model/keys.h"
 
@@ -16,9 +17,9 @@ struct unit {
 
 struct value_entry {
   const char* unit_question;  // asks for the unit key; nullptr when there is one unit
-  int unit_code;              // error code for a key that is not a unit's
+  err::code unit_code;        // for a key that is not a unit's
   unit units[2];              // the second is unused for a value with one unit
-  int range_code;             // error code for a value outside the range
+  err::code range_code;       // for a value outside the range
   double lo, hi;              // the accepted range, in the internal unit
   bool lo_open;               // lo itself is rejected
   float* value;               // where the link data keeps it

@@ -1,0 +1,31 @@
+// The error codes an entry returns to the command loop. Each indexes its
+// message on the error line; 0 is an accepted entry, and also the version
+// message that the V command shows through the same line.
+#pragma once
+
+namespace err {
+
+enum code : int {
+  accepted = 0,
+  version = 0,
+  freq_range = 1,  // frequency out of range
+  path_unit,       // unit key not K or M
+  path_range,      // path length out of range
+  tx_field,        // field key not A, L, P or E
+  tx_ant_range,
+  tx_line_range,
+  tx_pwr_unit,  // unit key not D or W
+  tx_pwr_range,
+  tx_elev_unit,  // unit key not F or M
+  tx_elev_range,
+  rx_field,  // field key not A, L, S or E
+  rx_ant_range,
+  rx_line_range,
+  rx_sens_unit,  // unit key not D or U
+  rx_sens_range,
+  rx_elev_unit,  // unit key not F or M
+  rx_elev_range,
+  count  // how many messages there are
+};
+
+}  // namespace err
