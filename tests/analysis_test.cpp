@@ -10,9 +10,9 @@
 
 #include "calc/clearance.h"
 #include "calc/link_budget.h"
-#include "session.h"
 #include "model/fields.h"
 #include "model/link.h"
+#include "session.h"
 
 namespace {
 

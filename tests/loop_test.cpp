@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "session.h"
 #include "model/link.h"
+#include "session.h"
 
 namespace {
 

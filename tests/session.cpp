@@ -2,8 +2,8 @@
 
 #include "console/console.h"
 #include "console/headless.h"
-#include "shell/loop.h"
 #include "model/template.h"
+#include "shell/loop.h"
 
 namespace mwtest {
 

@@ -44,7 +44,8 @@ constexpr text_line rule(char c) {
 }  // namespace
 
 const text_line scrn[scrn_lines] = {
-    row80("MWPATH.C01 +++ Computer Aided Design For STL/Microwave Systems +++  mwpath " MWPATH_VERSION),
+    row80("MWPATH.C01 +++ Computer Aided Design For STL/Microwave Systems +++  "
+          "mwpath " MWPATH_VERSION),
     plain("\n"),
     row80("  STL System:"),
     plain("\n"),

@@ -3,15 +3,15 @@
 
 #include <cstdio>
 
-#include "screens/results.h"
 #include "console/console.h"
-#include "screens/entries.h"
-#include "screens/help.h"
-#include "screens/error_line.h"
 #include "model/fields.h"
 #include "model/keys.h"
 #include "model/link.h"
 #include "model/template.h"
+#include "screens/entries.h"
+#include "screens/error_line.h"
+#include "screens/help.h"
+#include "screens/results.h"
 
 void do_day() {
   con::date d;
