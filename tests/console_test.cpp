@@ -2,6 +2,7 @@
 // cursor flag and line input, with keys from a script.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -93,17 +94,49 @@ TEST_F(console, cprintf_prints_the_system_formats_exactly) {
 
 TEST_F(console, save_and_restore_the_whole_screen) {
   con::cputs("saved");
-  std::uint8_t buf[con::saved_screen_bytes];
-  con::gettext(1, 1, 80, 25, buf);
-  EXPECT_EQ(buf[0], 's');
-  EXPECT_EQ(buf[1], con::normal_attr);
+  con::saved_screen buf;
+  con::gettext(1, 1, 80, 25, &buf);
+  EXPECT_EQ(buf.bytes[0], 's');
+  EXPECT_EQ(buf.bytes[1], con::normal_attr);
   con::gotoxy(40, 12);
   con::clrscr();
   con::cputs("other");
   con::gotoxy(7, 7);
-  con::puttext(1, 1, 80, 25, buf);
+  con::puttext(1, 1, 80, 25, &buf);
   EXPECT_EQ(row_text(1), pad("saved"));
   EXPECT_EQ(con::wherex(), 7);  // the cursor does not move
+}
+
+// A smaller rectangle is packed row by row and put back where it was asked
+// for; the cells around it are not touched.
+TEST_F(console, save_and_restore_a_rectangle) {
+  con::gotoxy(10, 3);
+  con::cputs("abcd");
+  con::gotoxy(10, 4);
+  con::cputs("efgh");
+  con::saved_screen buf;
+  ASSERT_EQ(con::gettext(11, 3, 12, 4, &buf), 1);
+  EXPECT_EQ(buf.bytes[0], 'b');
+  EXPECT_EQ(buf.bytes[2], 'c');
+  EXPECT_EQ(buf.bytes[4], 'f');
+  EXPECT_EQ(buf.bytes[6], 'g');
+  con::clrscr();
+  ASSERT_EQ(con::puttext(1, 1, 2, 2, &buf), 1);
+  EXPECT_EQ(row_text(1), pad("bc"));
+  EXPECT_EQ(row_text(2), pad("fg"));
+  EXPECT_EQ(row_text(3), pad(""));
+}
+
+TEST_F(console, a_rectangle_off_the_screen_is_refused) {
+  con::cputs("kept");
+  con::saved_screen buf{};
+  for (auto r : {std::array{0, 1, 80, 25}, std::array{1, 1, 81, 25}, std::array{1, 1, 80, 26},
+                 std::array{5, 1, 4, 25}, std::array{1, 9, 80, 8}}) {
+    EXPECT_EQ(con::gettext(r[0], r[1], r[2], r[3], &buf), 0);
+    EXPECT_EQ(con::puttext(r[0], r[1], r[2], r[3], &buf), 0);
+  }
+  EXPECT_EQ(row_text(1), pad("kept"));
+  EXPECT_EQ(buf.bytes[0], 0);
 }
 
 TEST_F(console, cursor_calls_do_not_nest) {

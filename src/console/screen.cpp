@@ -1,4 +1,5 @@
 // The screen half of the console: 80x25 cells with teletype output.
+#include <cassert>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -127,25 +128,42 @@ void cprintf(const char* fmt, ...) {
   cputs(text);
 }
 
-void gettext(int, int, int, int, std::uint8_t* buf) {
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols; ++c) {
-      *buf++ = scr.cells[r][c].ch;
-      *buf++ = scr.cells[r][c].attr;
-    }
-  }
+namespace {
+
+bool on_screen(int left, int top, int right, int bottom) {
+  return left >= 1 && top >= 1 && right <= cols && bottom <= rows && left <= right && top <= bottom;
 }
 
-void puttext(int, int, int, int, const std::uint8_t* buf) {
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols; ++c) {
-      scr.cells[r][c].ch = *buf++;
-      scr.cells[r][c].attr = *buf++;
+}  // namespace
+
+int gettext(int left, int top, int right, int bottom, saved_screen* buf) {
+  if (!on_screen(left, top, right, bottom)) return 0;
+  std::uint8_t* b = buf->bytes;
+  for (int r = top; r <= bottom; ++r) {
+    for (int c = left; c <= right; ++c) {
+      *b++ = scr.cells[r - 1][c - 1].ch;
+      *b++ = scr.cells[r - 1][c - 1].attr;
     }
   }
+  return 1;
 }
 
-void window(int, int, int, int) {}
+int puttext(int left, int top, int right, int bottom, const saved_screen* buf) {
+  if (!on_screen(left, top, right, bottom)) return 0;
+  const std::uint8_t* b = buf->bytes;
+  for (int r = top; r <= bottom; ++r) {
+    for (int c = left; c <= right; ++c) {
+      scr.cells[r - 1][c - 1].ch = *b++;
+      scr.cells[r - 1][c - 1].attr = *b++;
+    }
+  }
+  return 1;
+}
+
+void window(int left, int top, int right, int bottom) {
+  assert(left == 1 && top == 1 && right == cols && bottom == rows);
+  (void)left, (void)top, (void)right, (void)bottom;
+}
 
 void curoff() {
   scr.cursor_on = false;

@@ -34,9 +34,9 @@ void page(int pg) {
 }  // namespace
 
 void help() {
-  std::uint8_t scrn_buff[con::saved_screen_bytes];
+  con::saved_screen scrn_buff;
   con::window(1, 1, con::cols, con::rows);
-  con::gettext(1, 1, con::cols, con::rows, scrn_buff);
+  con::gettext(1, 1, con::cols, con::rows, &scrn_buff);
 
   int pg = 0;
   page(pg);
@@ -55,5 +55,5 @@ void help() {
   }
 
   con::curon();
-  con::puttext(1, 1, con::cols, con::rows, scrn_buff);
+  con::puttext(1, 1, con::cols, con::rows, &scrn_buff);
 }

@@ -26,6 +26,12 @@ struct screen_state {
   int scrolls = 0;         // rows pushed off the top; the program never should
 };
 
+// Room for the whole screen as gettext saves it: the cells of the rectangle
+// row by row, character then attribute. Any rectangle fits.
+struct saved_screen {
+  std::uint8_t bytes[saved_screen_bytes];
+};
+
 // The one screen of the program.
 const screen_state& screen();
 

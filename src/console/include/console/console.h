@@ -33,11 +33,14 @@ void cputs(const char* s);
 // Shows code c as its glyph, control codes included, and advances.
 void put_glyph(int c);
 
-// Whole-screen save and restore: character then attribute for each cell, row
-// by row. The cursor does not move.
-void gettext(int left, int top, int right, int bottom, std::uint8_t* buf);
-void puttext(int left, int top, int right, int bottom, const std::uint8_t* buf);
-// The program only ever uses the whole screen as its text window.
+// Save and restore the cells of a rectangle, columns left to right and rows
+// top to bottom, into and from buf: character then attribute for each cell,
+// row by row. The cursor does not move. Returns 0, doing nothing, when the
+// rectangle is not on the screen.
+int gettext(int left, int top, int right, int bottom, saved_screen* buf);
+int puttext(int left, int top, int right, int bottom, const saved_screen* buf);
+// The text window. The program only ever uses the whole screen, and output
+// honours no other: any other rectangle is a fault of the caller.
 void window(int left, int top, int right, int bottom);
 
 // Hide and show the cursor. The calls do not nest: one curon after any number
