@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
 
+#include "console/clock.h"
 #include "console/cp437.h"
 
 namespace con {
@@ -18,10 +18,7 @@ std::size_t script::refill(char* buf, std::size_t size) {
 }
 
 date script::today() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  return local_today();
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // The real terminal. ncursesw draws the cells and does nothing else: keys are
-// read straight from the terminal with read(2) and parsed by key_parser, and
-// every signal comes through a self-pipe so that nothing but a write(2) runs
-// inside a handler. This is the only file that includes curses.h.
+// read straight from the terminal by the key wait, and every signal comes
+// through the self-pipe. This is the only file that includes curses.h: it
+// draws, and it opens and closes the terminal.
 #include "console/terminal.h"
 
 // Functions, not macros, for curses' names (erase, timeout, ...); and
@@ -14,23 +14,21 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <cwchar>
 #include <exception>
-#include <iterator>
 
+#include "console/clock.h"
 #include "console/cp437.h"
-#include "console/key_parser.h"
+#include "console/key_wait.h"
+#include "console/signals.h"
 
 namespace con {
 
@@ -41,7 +39,6 @@ namespace {
 constexpr int min_cols = 80;  // below these the screen cannot be shown
 constexpr int min_rows = 24;
 constexpr int default_esc_delay_ms = 25;  // a lone Esc is the Esc key after this
-constexpr int sequence_delay_ms = 100;    // a sequence begun waits at least this long
 constexpr int max_esc_delay_ms = 10000;
 
 // ===== State =====
@@ -55,44 +52,15 @@ bool is_open = false;
 bool utf8 = true;  // the locale can show Unicode glyphs
 int esc_delay_ms = default_esc_delay_ms;
 
-int sig_pipe[2] = {-1, -1};  // handlers write the signal number here
-
-// Signals caught, and what was there before.
-constexpr int fatal_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int other_signals[] = {SIGWINCH, SIGTSTP, SIGCONT};
-constexpr int signal_count = std::size(fatal_signals) + std::size(other_signals);
-struct caught {
-  int sig;
-  struct sigaction old;
-  bool installed;
-};
-caught handlers[signal_count];
-
 std::terminate_handler old_terminate = nullptr;
-
-// Keys parsed but not yet taken, oldest first.
-key_parser parser;
-constexpr int ring_size = 256;
-key ring[ring_size];
-int ring_head = 0;
-int ring_len = 0;
-long long pending_deadline = 0;  // when held bytes stop waiting for the rest
-bool input_gone = false;         // the terminal's input has ended
 
 // What is on the terminal now.
 char32_t shown[rows][cols];  // the glyph drawn in each cell of the view
 bool shown_valid = false;    // false: draw every cell on the next present
 int shown_top = 0;           // the screen row (0-based) at the view's top row
 bool small_shown = false;    // the too-small line is up instead of the screen
-bool redraw_wanted = false;  // a resize or a continue asks for a full redraw
 
 // ===== Small helpers =====
-
-long long now_ms() {
-  timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
 
 int env_esc_delay() {
   const char* s = std::getenv("ESCDELAY");
@@ -112,57 +80,6 @@ bool too_small() {
 }
 
 // ===== Signals =====
-
-void on_signal(int sig) {
-  int saved = errno;
-  unsigned char b = static_cast<unsigned char>(sig);
-  ssize_t r = write(sig_pipe[1], &b, 1);  // a full pipe already holds a wake-up
-  (void)r;
-  errno = saved;
-}
-
-void catch_signal(caught& h, int sig) {
-  h.sig = sig;
-  h.installed = false;
-  if (sigaction(sig, nullptr, &h.old) != 0) return;
-  // A signal ignored by whoever started us (nohup, a background job) stays so.
-  if (h.old.sa_handler == SIG_IGN && sig != SIGWINCH && sig != SIGCONT) return;
-  struct sigaction sa {};
-  sa.sa_handler = on_signal;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART;
-  h.installed = sigaction(sig, &sa, nullptr) == 0;
-}
-
-// curses puts in its own handlers for some signals; ours go back on top.
-void reassert_handlers() {
-  struct sigaction sa {};
-  sa.sa_handler = on_signal;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART;
-  for (caught& h : handlers)
-    if (h.installed) sigaction(h.sig, &sa, nullptr);
-}
-
-void catch_signals() {
-  int i = 0;
-  for (int sig : fatal_signals) catch_signal(handlers[i++], sig);
-  for (int sig : other_signals) catch_signal(handlers[i++], sig);
-}
-
-void release_signals() {
-  for (caught& h : handlers) {
-    if (h.installed) sigaction(h.sig, &h.old, nullptr);
-    h.installed = false;
-  }
-}
-
-void close_pipe() {
-  for (int& fd : sig_pipe) {
-    if (fd >= 0) close(fd);
-    fd = -1;
-  }
-}
 
 void unblock(int sig) {
   sigset_t set;
@@ -282,117 +199,27 @@ void suspend() {
   signal(SIGTSTP, SIG_DFL);
   unblock(SIGTSTP);
   raise(SIGTSTP);  // stops here until SIGCONT
-  reassert_handlers();
-  redraw_all();
+  signals_reassert();
 }
 
-void handle_signals() {
-  unsigned char buf[64];
-  ssize_t n;
-  while ((n = read(sig_pipe[0], buf, sizeof buf)) > 0) {
-    for (ssize_t i = 0; i < n; ++i) {
-      int sig = buf[i];
-      if (sig == SIGWINCH || sig == SIGCONT) redraw_wanted = true;
-      if (sig == SIGTSTP) suspend();
-      for (int f : fatal_signals)
-        if (sig == f) die_of(sig);
-    }
-  }
-  if (redraw_wanted) {
-    redraw_wanted = false;
-    redraw_all();
-  }
+[[noreturn]] void die_of_fatal(int sig) {
+  die_of(sig);
 }
 
-// ===== Keys =====
-
-void push_keys(const key* k, int n) {
-  for (int i = 0; i < n && ring_len < ring_size; ++i)
-    ring[(ring_head + ring_len++) % ring_size] = k[i];
-}
-
-int pop_key(std::uint8_t codes[2]) {
-  key k = ring[ring_head];
-  ring_head = (ring_head + 1) % ring_size;
-  --ring_len;
-  codes[0] = k.code;
-  if (k.code != 0) return 1;
-  codes[1] = k.scan;
-  return 2;
-}
-
-// Reads what the terminal has sent. End of file, or any failure but an
-// interruption, means the terminal has gone: it is never retried.
-void read_input(int room) {
-  std::uint8_t buf[128];
-  int want = room < static_cast<int>(sizeof buf) ? room : static_cast<int>(sizeof buf);
-  ssize_t n = read(in_fd, buf, static_cast<std::size_t>(want));
-  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
-  if (n <= 0) {
-    input_gone = true;
-    return;
-  }
-  key out[key_parser::max_keys];
-  for (ssize_t i = 0; i < n; ++i) push_keys(out, parser.feed(buf[i], out));
-  if (parser.pending())
-    pending_deadline =
-        now_ms() + (parser.lone_esc()
-                        ? esc_delay_ms
-                        : (esc_delay_ms > sequence_delay_ms ? esc_delay_ms : sequence_delay_ms));
-}
-
-// Waits up to timeout_ms (-1: no limit) for a key byte or a signal and deals
-// with whatever came. Held bytes that wait past their deadline with nothing
-// more arriving are let go as keys.
-void wait_input(int timeout_ms) {
-  int room = ring_size - ring_len - key_parser::max_keys;
-  bool want_keys = room > 0 && !input_gone;
-  bool held = parser.pending();
-  long long left = held ? pending_deadline - now_ms() : -1;
-  if (held && left < 0) left = 0;
-  int t = timeout_ms;
-  if (held && (t < 0 || left < t)) t = static_cast<int>(left);
-
-  pollfd fds[2] = {{sig_pipe[0], POLLIN, 0}, {in_fd, POLLIN, 0}};
-  int r = poll(fds, want_keys ? 2 : 1, t);
-  if (r < 0) {
-    if (errno != EINTR) input_gone = true;
-    return;
-  }
-  if (fds[0].revents != 0) handle_signals();
-  if (want_keys && (fds[1].revents & POLLNVAL)) input_gone = true;
-  if (want_keys && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) read_input(room);
-  if (r == 0 && held && now_ms() >= pending_deadline) {
-    key out[key_parser::max_keys];
-    push_keys(out, parser.timeout(out));
-  }
-}
-
-[[noreturn]] void throw_gone() {
-  handle_signals();  // a hang-up signal that came with the end is obeyed first
-  throw input_closed{true};
-}
+constexpr key_wait_actions actions{
+    .too_small = too_small,
+    .resized = redraw_all,
+    .resumed = redraw_all,
+    .stop = suspend,
+    .die = die_of_fatal,
+};
 
 // ===== The backend =====
 
 class terminal : public backend {
  public:
-  int read_key(std::uint8_t codes[2]) override {
-    for (;;) {
-      if (input_gone) throw_gone();
-      if (ring_len > 0 && !too_small()) return pop_key(codes);
-      wait_input(-1);
-    }
-  }
-
-  int poll_key(std::uint8_t codes[2]) override {
-    if (input_gone) throw_gone();
-    wait_input(0);
-    if (input_gone) throw_gone();
-    if (ring_len > 0 && !too_small()) return pop_key(codes);
-    return 0;
-  }
-
+  int read_key(std::uint8_t codes[2]) override { return key_wait_read(codes); }
+  int poll_key(std::uint8_t codes[2]) override { return key_wait_poll(codes); }
   void present() override { present_now(); }
 
   void bell() override {
@@ -401,20 +228,10 @@ class terminal : public backend {
 
   void pause(int ms) override {
     present_now();
-    long long deadline = now_ms() + ms;
-    for (;;) {
-      long long left = deadline - now_ms();
-      if (left <= 0 || input_gone) return;
-      wait_input(static_cast<int>(left));
-    }
+    key_wait_pause(ms);
   }
 
-  date today() override {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
-  }
+  date today() override { return local_today(); }
 };
 
 terminal the_terminal;
@@ -476,16 +293,15 @@ void restore_and_terminate() {
 }
 
 const char* take_over(const char* term) {
-  if (pipe2(sig_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return "cannot create a pipe";
-  catch_signals();  // before curses, which then leaves these signals alone
+  if (!signals_open()) return "cannot create a pipe";
+  signals_catch();  // before curses, which then leaves these signals alone
   curses_screen = newterm(term, out_file, stdin);
   if (curses_screen == nullptr) {
-    release_signals();
-    close_pipe();
+    signals_close();
     return say("cannot start the terminal TERM=%s", term);
   }
   set_term(curses_screen);
-  reassert_handlers();
+  signals_reassert();
   typeahead(-1);  // draw in full even while keys are waiting
   cbreak();
   noecho();
@@ -534,9 +350,7 @@ backend* terminal_open(const char** why) {
   }
   is_open = true;
   old_terminate = std::set_terminate(restore_and_terminate);
-  parser = key_parser{};
-  ring_head = ring_len = 0;
-  input_gone = false;
+  key_wait_start(in_fd, esc_delay_ms, actions);
   invalidate();
   tables_stale = true;
   erase();
@@ -549,8 +363,7 @@ void terminal_close() {
   endwin();  // shows the cursor, leaves the alternate screen, restores modes
   delscreen(curses_screen);
   curses_screen = nullptr;
-  release_signals();
-  close_pipe();
+  signals_close();
   close_output();
   std::set_terminate(old_terminate);
 }

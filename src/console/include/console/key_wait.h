@@ -1,0 +1,32 @@
+// Waiting for keys on a terminal's input: bytes read with read(2) are parsed
+// into PC key codes and kept in order until the program takes them, while
+// the signals that come meanwhile are acted on. Nothing here knows curses:
+// what a resize, a stop or a fatal signal does is handed in.
+#pragma once
+
+#include <cstdint>
+
+namespace con {
+
+struct key_wait_actions {
+  bool (*too_small)();   // the view cannot show the screen now: keys wait
+  void (*resized)();     // the terminal changed its size
+  void (*resumed)();     // the program was continued after a stop
+  void (*stop)();        // Ctrl-Z: give the terminal back and stop
+  void (*die)(int sig);  // a fatal signal; in the program it does not return
+};
+
+// Starts afresh on input fd: no keys held, a lone Esc the Esc key after
+// esc_delay_ms of quiet.
+void key_wait_start(int fd, int esc_delay_ms, const key_wait_actions& actions);
+
+// The next key's codes (one, or 0 and the scan code); waits for it. Throws
+// input_closed{true} once the input has ended or failed: a failed read is
+// never retried.
+int key_wait_read(std::uint8_t codes[2]);
+// As key_wait_read, but 0 at once when no key is waiting.
+int key_wait_poll(std::uint8_t codes[2]);
+// Waits ms milliseconds while keys and signals are still taken in.
+void key_wait_pause(int ms);
+
+}  // namespace con

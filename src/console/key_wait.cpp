@@ -1,0 +1,165 @@
+#include "console/key_wait.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/backend.h"
+#include "console/clock.h"
+#include "console/key_parser.h"
+#include "console/signals.h"
+
+namespace con {
+
+namespace {
+
+constexpr int sequence_delay_ms = 100;  // a sequence begun waits at least this long
+
+int in_fd = 0;
+int esc_delay_ms = 25;
+key_wait_actions act{};
+
+// Keys parsed but not yet taken, oldest first.
+key_parser parser;
+constexpr int ring_size = 256;
+key ring[ring_size];
+int ring_head = 0;
+int ring_len = 0;
+long long pending_deadline = 0;  // when held bytes stop waiting for the rest
+bool input_gone = false;         // the input has ended
+
+void handle_signals() {
+  bool resized = false;
+  bool resumed = false;
+  int sigs[64];
+  int n;
+  while ((n = take_signals(sigs, 64)) > 0) {
+    for (int i = 0; i < n; ++i) {
+      int sig = sigs[i];
+      if (is_fatal(sig)) act.die(sig);
+      if (sig == SIGWINCH) resized = true;
+      if (sig == SIGCONT) resumed = true;
+      if (sig == SIGTSTP) {
+        act.stop();
+        resumed = true;
+      }
+    }
+  }
+  // Coming back redraws everything, which takes in any resize as well.
+  if (resumed) {
+    act.resumed();
+  } else if (resized) {
+    act.resized();
+  }
+}
+
+void push_keys(const key* k, int n) {
+  for (int i = 0; i < n && ring_len < ring_size; ++i)
+    ring[(ring_head + ring_len++) % ring_size] = k[i];
+}
+
+int pop_key(std::uint8_t codes[2]) {
+  key k = ring[ring_head];
+  ring_head = (ring_head + 1) % ring_size;
+  --ring_len;
+  codes[0] = k.code;
+  if (k.code != 0) return 1;
+  codes[1] = k.scan;
+  return 2;
+}
+
+// Reads what the terminal has sent. End of file, or any failure but an
+// interruption, means the terminal has gone: it is never retried.
+void read_input(int room) {
+  std::uint8_t buf[128];
+  int want = room < static_cast<int>(sizeof buf) ? room : static_cast<int>(sizeof buf);
+  ssize_t n = read(in_fd, buf, static_cast<std::size_t>(want));
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  if (n <= 0) {
+    input_gone = true;
+    return;
+  }
+  key out[key_parser::max_keys];
+  for (ssize_t i = 0; i < n; ++i) push_keys(out, parser.feed(buf[i], out));
+  if (parser.pending()) {
+    int delay = parser.lone_esc()
+                    ? esc_delay_ms
+                    : (esc_delay_ms > sequence_delay_ms ? esc_delay_ms : sequence_delay_ms);
+    pending_deadline = now_ms() + delay;
+  }
+}
+
+// Waits up to timeout_ms (-1: no limit) for a key byte or a signal and deals
+// with whatever came. Held bytes that wait past their deadline with nothing
+// more arriving are let go as keys.
+void wait_input(int timeout_ms) {
+  int room = ring_size - ring_len - key_parser::max_keys;
+  bool want_keys = room > 0 && !input_gone;
+  bool held = parser.pending();
+  long long left = held ? pending_deadline - now_ms() : -1;
+  if (held && left < 0) left = 0;
+  int t = timeout_ms;
+  if (held && (t < 0 || left < t)) t = static_cast<int>(left);
+
+  // With no room for more keys the input is not watched at all, so that
+  // bytes waiting there cannot wake the wait again and again.
+  pollfd fds[2] = {{want_keys ? in_fd : -1, POLLIN, 0}, {signal_fd(), POLLIN, 0}};
+  int r = poll(fds, 2, t);
+  if (r < 0) {
+    if (errno != EINTR) input_gone = true;
+    return;
+  }
+  if (fds[1].revents != 0) handle_signals();
+  if (fds[0].revents & POLLNVAL) input_gone = true;
+  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) read_input(room);
+  if (r == 0 && held && now_ms() >= pending_deadline) {
+    key out[key_parser::max_keys];
+    push_keys(out, parser.timeout(out));
+  }
+}
+
+[[noreturn]] void throw_gone() {
+  handle_signals();  // a hang-up signal that came with the end is obeyed first
+  throw input_closed{true};
+}
+
+}  // namespace
+
+void key_wait_start(int fd, int esc_delay, const key_wait_actions& actions) {
+  in_fd = fd;
+  esc_delay_ms = esc_delay;
+  act = actions;
+  parser = key_parser{};
+  ring_head = ring_len = 0;
+  pending_deadline = 0;
+  input_gone = false;
+}
+
+int key_wait_read(std::uint8_t codes[2]) {
+  for (;;) {
+    if (input_gone) throw_gone();
+    if (ring_len > 0 && !act.too_small()) return pop_key(codes);
+    wait_input(-1);
+  }
+}
+
+int key_wait_poll(std::uint8_t codes[2]) {
+  if (input_gone) throw_gone();
+  wait_input(0);
+  if (input_gone) throw_gone();
+  if (ring_len > 0 && !act.too_small()) return pop_key(codes);
+  return 0;
+}
+
+void key_wait_pause(int ms) {
+  long long deadline = now_ms() + ms;
+  for (;;) {
+    long long left = deadline - now_ms();
+    if (left <= 0 || input_gone) return;
+    wait_input(static_cast<int>(left));
+  }
+}
+
+}  // namespace con
