@@ -149,7 +149,7 @@ TEST_F(console, cursor_calls_do_not_nest) {
 }
 
 TEST_F(console, keys_without_a_character_arrive_as_two_codes) {
-  use(std::string("a\0H\r\n\r", 7));
+  use(std::string("a\0H\r\n\r", 6));
   EXPECT_EQ(con::getch(), 'a');
   EXPECT_TRUE(con::kbhit());
   EXPECT_EQ(con::getch(), 0);
@@ -161,7 +161,7 @@ TEST_F(console, keys_without_a_character_arrive_as_two_codes) {
 }
 
 TEST_F(console, gets_echoes_edits_and_ends_on_the_next_row) {
-  use(std::string("12\b\b\b3\0K.5\n", 12));
+  use(std::string("12\b\b\b3\0K.5\n", 11));
   char buf[con::line_max + 1];
   con::gotoxy(10, 23);
   con::gets(buf);

@@ -254,7 +254,9 @@ const char* check_terminal_type(const char* term) {
     return say("TERM=%s is not a terminal type this system knows", term);
   }
   const char* cup = tigetstr(const_cast<char*>("cup"));
-  bool can_move = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+  // terminfo says "not a string capability" with the address -1.
+  bool can_move = cup != nullptr &&
+                  cup != reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr)
   del_curterm(cur_term);
   if (!can_move) return say("the terminal TERM=%s cannot place the cursor", term);
   return nullptr;

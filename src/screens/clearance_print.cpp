@@ -1,7 +1,8 @@
 // The second half of the recalculation: the eleven columns of the clearance
 // table, clear elevation in metres and feet, distance in km and miles.
+#include <bit>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "calc/clearance.h"
 #include "calc/link_budget.h"
@@ -27,7 +28,8 @@ cell_text shown[4][profile_cells];
 
 // Each cell overwrites the bar and the six blanks of its template cell.
 void cell(cell_text& t, int j, int row, double v) {
-  if (!t.valid || std::memcmp(&t.value, &v, sizeof v) != 0) {
+  // Bit for bit, so that -0.0 and 0.0 (which print apart) never pass for one.
+  if (!t.valid || std::bit_cast<std::uint64_t>(t.value) != std::bit_cast<std::uint64_t>(v)) {
     std::snprintf(t.text, sizeof t.text, "|%6.1f", v);
     t.value = v;
     t.valid = true;

@@ -7,6 +7,8 @@
 #include "model/version.h"
 
 const char err_msg[err::count][80] = {
+    // One message, in two literals: the version's text and the notice.
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
     "MWPATH.C01  last updated/edit: 8/9/91  " MWPATH_NOTICE,
     "ENTER a FREQuency between 0.45 gHz and 23 gHz.",
     "PRESS <K> for a PATH LENGTH in kilometers, or <M> for miles.",
@@ -30,8 +32,8 @@ const char err_msg[err::count][80] = {
 namespace {
 
 // How long data_err's wait(250) keeps a message up: long enough to read.
-constexpr int message_ms = 1500;
-constexpr int message_n = 250;
+constexpr long long message_ms = 1500;
+constexpr long long message_n = 250;
 
 }  // namespace
 
@@ -46,7 +48,7 @@ void bloop() {
 // The pause grows with n squared, as a counting loop of n by n turns would,
 // but it is a real-time wait that leaves the processor idle.
 void wait(int n) {
-  long long ms = static_cast<long long>(message_ms) * n * n / (message_n * message_n);
+  long long ms = message_ms * n * n / (message_n * message_n);
   if (ms > 0) con::pause_ms(static_cast<int>(ms));
 }
 
