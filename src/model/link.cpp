@@ -1,5 +1,7 @@
 #include "model/link.h"
 
+#include "model/analysis.h"
+
 float frq, path, tx_ant, tx_line, tx_pwr, tx_elev, rx_ant, rx_line, rx_sens, rx_elev, rx_sig;
 
 void clear_link_data() {
@@ -7,4 +9,5 @@ void clear_link_data() {
   tx_ant = tx_line = tx_pwr = tx_elev = 0;
   rx_ant = rx_line = rx_sens = rx_elev = 0;
   rx_sig = 0;
+  reset_analysis();
 }

@@ -14,5 +14,6 @@ extern float rx_sens;  // RX sensitivity, dBm
 extern float rx_elev;  // RX antenna elevation, feet
 extern float rx_sig;   // received signal, dBm, computed
 
-// Back to the start-up state: every value 0.
+// Back to the start-up state: every value 0, the analysis values at their
+// defaults.
 void clear_link_data();
