@@ -27,6 +27,10 @@ const char err_msg[err::count][80] = {
     "ENTER a RX SENS. between -167 and 0 dBm or .001 and 224000 uv.",
     "PRESS <M> for Ant. ELEVATION in meters, or <F> for ELEVATION in feet.",
     "ENTER a RX Ant. ELEVATION between 0 and 2000 m., or 0 and 6562 ft.",
+    "PRESS <S>mooth, <A>verage or <M>ountainous TERRAIN.",
+    "PRESS <H>umid, <T>emperate or <D>ry CLIMATE.",
+    "ENTER a RAIN RATE between 0 and 250 mm/h.",
+    "PRESS <H> for horizontal or <V> for vertical POLARIZATION.",
 };
 
 namespace {

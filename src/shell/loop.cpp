@@ -8,6 +8,7 @@
 #include "model/keys.h"
 #include "model/link.h"
 #include "model/template.h"
+#include "screens/analysis_page.h"
 #include "screens/entries.h"
 #include "screens/error_line.h"
 #include "screens/help.h"
@@ -84,6 +85,10 @@ int command_loop() {
         break;
       case 'H':
         help();
+        cmd_line();
+        break;
+      case 'A':
+        analysis();
         cmd_line();
         break;
       case 'V':

@@ -25,7 +25,11 @@ enum code : int {
   rx_sens_range,
   rx_elev_unit,  // unit key not F or M
   rx_elev_range,
-  count  // how many messages there are
+  terrain_key,  // on the analysis page: not S, A or M
+  climate_key,  // not H, T or D
+  rain_range,   // rain rate out of range
+  pol_key,      // not H or V
+  count         // how many messages there are
 };
 
 }  // namespace err

@@ -1,0 +1,177 @@
+// The analysis page: a fixed 80x25 page drawn at absolute positions, like
+// the main screen. The multipath block on the left, the rain block on the
+// right, the totals and the dishes across, and the clearance table at three
+// K factors in the main screen's eleven columns. Every number stays blank
+// until the frequency and the path are known.
+#include "screens/analysis_print.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "calc/figures.h"
+#include "console/console.h"
+#include "model/analysis.h"
+#include "model/fields.h"
+#include "model/link.h"
+#include "model/template.h"
+#include "model/units.h"
+
+namespace {
+
+// The frame, row by row from row 1; rows 24 and 25 stay free.
+constexpr const char* frame[] = {
+    "RELIABILITY ANALYSIS +++ Availability, Rain Fade, Clearance at Three K Factors",
+    "",
+    "  STL System:",
+    "",
+    "  MULTIPATH (Vigants-Barnett)         RAIN (ITU-R P.838-3, P.530)",
+    "  Terrain:                            Rain rate R0.01:",
+    "  Climate:                            Polarization:",
+    "  Fade margin         dB:",
+    "  Outage",
+    "  For 99.99 %  needed dB:",
+    "  For 99.999 % needed dB:",
+    "",
+    "",
+    "",
+    "   --- CLEAR Elevation (ft): a K=4/3 1.0 F1 --- b K=1 0.6 F1 --- c K=2/3 0.3 F1",
+    "a |      |      |      |      |      |      |      |      |      |      |      |",
+    "b |      |      |      |      |      |      |      |      |      |      |      |",
+    "c |      |      |      |      |      |      |      |      |      |      |      |",
+    "   ============================ LOWEST OF a, b, c ============================",
+    "ft|      |      |      |      |      |      |      |      |      |      |      |",
+    "m |      |      |      |      |      |      |      |      |      |      |      |",
+    "% |   0% |  10% |  20% |  30% |  40% |  50% |  60% |  70% |  80% |  90% | 100% |",
+};
+
+// Where the fields are.
+constexpr field label_at{15, 3};
+constexpr field terrain_at{12, 6};
+constexpr field a_at{24, 6};
+constexpr field climate_at{12, 7};
+constexpr field b_at{24, 7};
+constexpr field fmrg_at{26, 8};
+constexpr field mp_outage_at{10, 9};
+constexpr field need_9999_at{26, 10};
+constexpr field need_99999_at{26, 11};
+constexpr field rate_at{57, 6};
+constexpr field pol_at{57, 7};
+constexpr int rain_x = 39;      // the rain figures, rows 8 to 11, from this column
+constexpr int rain_width = 42;  // to the end of the row
+constexpr int rain_row = 8;
+constexpr field totals_at{1, 12};
+constexpr field tx_dish_at{1, 13};
+constexpr field rx_dish_at{42, 13};
+constexpr int k4_3_row = 16, k1_row = 17, k2_3_row = 18, lowest_ft_row = 20, lowest_m_row = 21;
+
+[[gnu::format(printf, 2, 3)]] void put(field at, const char* fmt, ...) {
+  char text[96];
+  va_list args;
+  va_start(args, fmt);
+  std::vsnprintf(text, sizeof text, fmt, args);
+  va_end(args);
+  con::gotoxy(at.x, at.y);
+  con::cputs(text);
+}
+
+void choices() {
+  put(terrain_at, "%-11s", terrain_name(terrain));
+  put(climate_at, "%-11s", climate_name(climate));
+  put(pol_at, "%-10s", pol_name(polarization));
+}
+
+// A rain outage at an end of its search range: below its lower end, or
+// above 1 %; the minutes carry the same mark.
+void rain_outage(const rain& r, char* pct, char* min, int size) {
+  switch (r.end) {
+    case rain_end::inside:
+      std::snprintf(pct, size, " %9.6f", r.outage_pct);
+      std::snprintf(min, size, " %8.1f", r.outage_min);
+      break;
+    case rain_end::below:
+      std::snprintf(pct, size, "<%9.6f", r.outage_pct);
+      std::snprintf(min, size, "<%8.1f", r.outage_min);
+      break;
+    case rain_end::above:
+      std::snprintf(pct, size, "%10s", "> 1");
+      std::snprintf(min, size, ">%8.1f", r.outage_min);
+      break;
+  }
+}
+
+void rain_block(const rain& r) {
+  char line[4][64] = {};
+  if (r.state == rain_state::below_1_ghz) {
+    std::snprintf(line[0], sizeof line[0], "rain negligible below 1 GHz");
+  } else if (r.state == rain_state::no_rate) {
+    std::snprintf(line[0], sizeof line[0], "no rain rate entered");
+  } else {
+    char pct[16], min[16];
+    rain_outage(r, pct, min, sizeof pct);
+    std::snprintf(line[0], sizeof line[0], "Specific loss:  %7.3f dB/km", r.gamma_db_km);
+    std::snprintf(line[1], sizeof line[1], "Effective path:  %6.2f km", r.d_eff_km);
+    std::snprintf(line[2], sizeof line[2], "A0.01 dB: %6.1f   A0.001 dB: %6.1f", r.a001_db,
+                  r.a0001_db);
+    std::snprintf(line[3], sizeof line[3], "Outage %s %% %s min/yr", pct, min);
+  }
+  for (int i = 0; i < 4; ++i) put(field{rain_x, rain_row + i}, "%-*s", rain_width, line[i]);
+}
+
+void dish_field(field at, const char* end, const dish& d) {
+  if (d.none) {
+    put(at, "%s no dish: no antenna gain", end);
+  } else {
+    put(at, "%s %5.1f ft %4.2f m beam %5.1f deg", end, d.diameter_ft, d.diameter_m, d.beam_deg);
+  }
+}
+
+void numbers(const figures& f) {
+  put(a_at, "a = %4.2f", terrain_factor(terrain));
+  put(b_at, "b = %5.3f", climate_factor(climate));
+  put(rate_at, "%5.1f mm/h", double{rain_rate});
+  put(fmrg_at, "%6.1f", double{f.b.fmrg});
+  put(mp_outage_at, "%9.6f %% %8.1f min/yr", f.mp.outage_pct, f.mp.outage_min);
+  put(need_9999_at, "%6.1f", f.mp.need_9999_db);
+  put(need_99999_at, "%6.1f", f.mp.need_99999_db);
+  rain_block(f.rn);
+  put(totals_at, "EIRP%6.1f dBm%6.1f dBW Total %9.6f %% %8.1f min/yr  Avail.%10.6f %%",
+      f.eirp_dbm, f.eirp_dbw, f.tot.outage_pct, f.tot.outage_min, f.tot.avail_pct);
+  dish_field(tx_dish_at, "Dish: TX", f.tx_dish);
+  dish_field(rx_dish_at, "RX", f.rx_dish);
+}
+
+void table(const figures& f) {
+  for (int i = 0; i < profile_points; ++i) {
+    const clear3& c = f.k3[i];
+    int x = profile_column(i + 1);
+    put(field{x, k4_3_row}, "|%6.1f", double{c.k4_3});
+    put(field{x, k1_row}, "|%6.1f", double{c.k1});
+    put(field{x, k2_3_row}, "|%6.1f", double{c.k2_3});
+    put(field{x, lowest_ft_row}, "|%6.1f", double{c.lowest});
+    put(field{x, lowest_m_row}, "|%6.1f", c.lowest * m_per_ft_shown);
+  }
+}
+
+}  // namespace
+
+void draw_page() {
+  con::clrscr();
+  con::curoff();
+  int row = 1;
+  for (const char* line : frame) {
+    con::gotoxy(1, row++);
+    con::cputs(line);
+  }
+  put(label_at, "%-50.50s", label);
+  choices();
+  figures f = figures_now();
+  if (!f.known) return;
+  numbers(f);
+  table(f);
+}
+
+void page_figures() {
+  choices();
+  figures f = figures_now();
+  if (f.known) numbers(f);
+}

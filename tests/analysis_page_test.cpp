@@ -1,0 +1,223 @@
+// The analysis page behind A: opened over the saved main screen, its keys,
+// its questions and errors, and Esc back to the main screen as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "model/analysis.h"
+#include "model/errors.h"
+#include "model/link.h"
+#include "screens/error_line.h"
+#include "session.h"
+
+namespace {
+
+using std::string_literals::operator""s;
+
+const std::string title =
+    "RELIABILITY ANALYSIS +++ Availability, Rain Fade, Clearance at Three K Factors";
+const std::string page_prompt =
+    "ANALYSIS = <T>errain <C>limate <R>ain rate <P>olarization <Esc> back: ";
+const std::string main_prompt =
+    "STL DATA = <F>req. <P>ath <T>x <R>x <C>lear-data <L>abel <H>elp <Q>uit: ";
+
+std::string padded(const std::string& s) {
+  return s + std::string(80 - s.size(), ' ');
+}
+
+// The message of the last error line of a run, "" when there was none.
+std::string last_error(std::string_view keys) {
+  std::string seen = mwtest::error_line_during(keys);
+  if (seen.size() < 80) return "";
+  return seen.substr(seen.size() - 80);
+}
+
+std::string message(err::code code) {
+  return padded("DATA ERROR: " + std::string(err_msg[code]));
+}
+
+// A design whose numbers fill the whole page.
+const std::string design = "F0.95\nPM20\nTA22.6\nRA22.6\nTL3\nRL3\nTPD30\nRSD78\n";
+
+TEST(analysis_page, a_opens_the_page_with_its_prompt) {
+  for (const char* keys : {"A", "a"}) {
+    mwtest::outcome o = mwtest::run(keys);
+    EXPECT_EQ(o.row(1), padded(title)) << keys;
+    EXPECT_EQ(o.row(23), padded(page_prompt)) << keys;
+    EXPECT_EQ(o.screen.cx, static_cast<int>(page_prompt.size()) + 1);
+    EXPECT_EQ(o.screen.cy, 23);
+    EXPECT_TRUE(o.screen.cursor_on);
+    EXPECT_EQ(o.row(24), std::string(80, ' '));
+    EXPECT_EQ(o.row(25), std::string(80, ' '));
+  }
+}
+
+// Esc gives back every cell of the main screen and the cursor, then the
+// prompt is redrawn, as after the help.
+TEST(analysis_page, esc_gives_the_main_screen_back_as_it_was) {
+  for (const std::string& before : {""s, design, design + "LStudio\nF30\n"}) {
+    mwtest::outcome plain = mwtest::run(before);
+    mwtest::outcome back = mwtest::run(before + "ATSR42\nPH\x1b");
+    for (int r = 1; r <= 25; ++r) EXPECT_EQ(back.row(r), plain.row(r)) << r;
+    EXPECT_EQ(back.screen.cx, plain.screen.cx);
+    EXPECT_EQ(back.screen.cy, plain.screen.cy);
+    EXPECT_TRUE(back.screen.cursor_on);
+    EXPECT_FALSE(back.quit);
+  }
+}
+
+// An empty design shows no number: only the frame and the choices in words,
+// until both the frequency and the path are known.
+TEST(analysis_page, an_empty_design_shows_no_numbers) {
+  const std::string blank(80, ' ');
+  mwtest::outcome empty = mwtest::run("A");
+  const struct {
+    int x, y, n;
+  } fields[] = {
+      {24, 6, 15}, {24, 7, 15}, {57, 6, 24}, {26, 8, 12}, {9, 9, 30},
+      {26, 10, 12}, {26, 11, 12}, {39, 8, 42}, {39, 9, 42}, {39, 10, 42},
+      {39, 11, 42}, {1, 12, 80}, {1, 13, 80},
+  };
+  for (const auto& f : fields) EXPECT_EQ(empty.at(f.x, f.y, f.n), blank.substr(0, f.n)) << f.y;
+  for (int r : {16, 17, 18, 20, 21}) {
+    EXPECT_EQ(empty.at(3, r, 78),
+              "|      |      |      |      |      |      |      |      |      |      |      |");
+  }
+  for (const char* keys : {"F1\nA", "PM5\nA", "TA20\nRA20\nTPD30\nA", "AR42\n"}) {
+    mwtest::outcome o = mwtest::run(keys);
+    for (int r = 1; r <= 25; ++r) EXPECT_EQ(o.row(r), empty.row(r)) << keys << " row " << r;
+  }
+}
+
+TEST(analysis_page, each_question_is_asked_on_the_command_row) {
+  const struct {
+    const char* keys;
+    const char* question;
+  } cases[] = {
+      {"AT", "Terrain <S>mooth <A>verage <M>ountainous: "},
+      {"Ac", "Climate <H>umid <T>emperate <D>ry: "},
+      {"AR", "Rain rate R0.01 <0 to 250 mm/h>: "},
+      {"Ap", "Polarization <H>orizontal or <V>ertical: "},
+  };
+  for (const auto& c : cases) {
+    mwtest::outcome o = mwtest::run(c.keys);
+    EXPECT_EQ(o.row(23), padded(c.question)) << c.keys;
+    EXPECT_EQ(o.screen.cx, static_cast<int>(std::string(c.question).size()) + 1) << c.keys;
+  }
+}
+
+// An accepted value is kept at once, upper or lower case alike.
+TEST(analysis_page, the_keys_set_the_analysis_values) {
+  const struct {
+    const char* keys;
+    terrain_kind t;
+    climate_kind c;
+    float rate;
+    pol_kind p;
+  } cases[] = {
+      {"A", terrain_kind::average, climate_kind::temperate, 0, pol_kind::vertical},
+      {"ATS", terrain_kind::smooth, climate_kind::temperate, 0, pol_kind::vertical},
+      {"Atm", terrain_kind::mountainous, climate_kind::temperate, 0, pol_kind::vertical},
+      {"ATMTA", terrain_kind::average, climate_kind::temperate, 0, pol_kind::vertical},
+      {"ACH", terrain_kind::average, climate_kind::humid, 0, pol_kind::vertical},
+      {"AcdCT", terrain_kind::average, climate_kind::temperate, 0, pol_kind::vertical},
+      {"ACD", terrain_kind::average, climate_kind::dry, 0, pol_kind::vertical},
+      {"AR42\n", terrain_kind::average, climate_kind::temperate, 42, pol_kind::vertical},
+      {"Ar250\n", terrain_kind::average, climate_kind::temperate, 250, pol_kind::vertical},
+      {"AR42\nR0\n", terrain_kind::average, climate_kind::temperate, 0, pol_kind::vertical},
+      {"APH", terrain_kind::average, climate_kind::temperate, 0, pol_kind::horizontal},
+      {"APhpv", terrain_kind::average, climate_kind::temperate, 0, pol_kind::vertical},
+  };
+  for (const auto& c : cases) {
+    mwtest::run(c.keys);
+    EXPECT_EQ(terrain, c.t) << c.keys;
+    EXPECT_EQ(climate, c.c) << c.keys;
+    EXPECT_EQ(rain_rate, c.rate) << c.keys;
+    EXPECT_EQ(polarization, c.p) << c.keys;
+  }
+}
+
+// A wrong key or a rate out of range rings the error, shows its message on
+// the command row for the usual moment and changes nothing.
+TEST(analysis_page, wrong_keys_and_rates_are_refused) {
+  const struct {
+    const char* keys;
+    err::code code;
+  } cases[] = {
+      {"ATX", err::terrain_key}, {"AT\n", err::terrain_key}, {"ACA", err::climate_key},
+      {"ACS", err::climate_key}, {"APX", err::pol_key},      {"APS", err::pol_key},
+      {"AR250.1\n", err::rain_range}, {"AR-1\n", err::rain_range},
+      {"AR1e39\n", err::rain_range},
+  };
+  const std::string set = "ATSCHR42\nPH";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    EXPECT_EQ(last_error(c.keys), message(c.code));
+    mwtest::outcome o = mwtest::run(set + (c.keys + 1));
+    EXPECT_EQ(o.pauses, 1);
+    EXPECT_EQ(o.paused_ms, 1500);
+    EXPECT_EQ(terrain, terrain_kind::smooth);
+    EXPECT_EQ(climate, climate_kind::humid);
+    EXPECT_EQ(rain_rate, 42.0f);
+    EXPECT_EQ(polarization, pol_kind::horizontal);
+    EXPECT_EQ(o.row(23), padded(page_prompt));  // the page's prompt is back
+  }
+}
+
+// A key without a character is taken whole at the page's prompt and at its
+// one-key questions: its scan code (Up is "H", PgDn "Q") does nothing more.
+TEST(analysis_page, a_key_without_a_character_is_dropped_whole) {
+  for (const std::string& keys : {"A\0H"s, "A\0Q"s, "AT\0H"s, "AC\0H"s, "AP\0H"s, "AP\0P"s}) {
+    mwtest::outcome o = mwtest::run(keys + "TM");
+    EXPECT_EQ(o.row(1), padded(title)) << keys;
+    EXPECT_EQ(o.row(23), padded(page_prompt)) << keys;
+    EXPECT_EQ(terrain, terrain_kind::mountainous) << keys;
+    EXPECT_EQ(polarization, pol_kind::vertical) << keys;
+    EXPECT_FALSE(o.quit) << keys;
+  }
+}
+
+TEST(analysis_page, any_other_key_redraws_the_prompt_with_a_bell) {
+  mwtest::outcome opened = mwtest::run("A");
+  for (const char* keys : {"Ax", "AQ", "AF", "A9"}) {
+    mwtest::outcome o = mwtest::run(keys);
+    EXPECT_EQ(o.bells, opened.bells + 1) << keys;
+    for (int r = 1; r <= 25; ++r) EXPECT_EQ(o.row(r), opened.row(r)) << keys << " row " << r;
+    EXPECT_FALSE(o.quit);
+  }
+}
+
+// The help opens over the page and Esc there comes back to the page.
+TEST(analysis_page, h_opens_the_help_and_esc_comes_back_to_the_page) {
+  mwtest::outcome page = mwtest::run(design + "A");
+  mwtest::outcome help = mwtest::run(design + "AH");
+  EXPECT_NE(help.row(1), page.row(1));
+  mwtest::outcome back = mwtest::run(design + "Ah\n\x1b");
+  for (int r = 1; r <= 25; ++r) EXPECT_EQ(back.row(r), page.row(r)) << r;
+  EXPECT_EQ(back.screen.cx, page.screen.cx);
+  EXPECT_TRUE(back.screen.cursor_on);
+}
+
+// The analysis values live with the link data: they stay while the user goes
+// back and forth, and C returns them to their defaults.
+TEST(analysis_page, values_stay_between_visits_and_c_resets_them) {
+  mwtest::outcome kept = mwtest::run(design + "ATSCDR42\nPH\x1b" "F0.95\nA");
+  EXPECT_EQ(kept.at(12, 6, 6), "smooth");
+  EXPECT_EQ(kept.at(12, 7, 3), "dry");
+  EXPECT_EQ(kept.at(57, 7, 10), "horizontal");
+  EXPECT_EQ(kept.at(57, 6, 10), " 42.0 mm/h");
+  mwtest::outcome cleared = mwtest::run(design + "LStudio\nATSCDR42\nPH\x1b" "C" + design + "A");
+  mwtest::outcome fresh = mwtest::run(design + "A");
+  for (int r = 1; r <= 25; ++r) EXPECT_EQ(cleared.row(r), fresh.row(r)) << r;
+  EXPECT_EQ(terrain, terrain_kind::average);
+  EXPECT_EQ(rain_rate, 0.0f);
+}
+
+// The label is shown on the page as on the main screen.
+TEST(analysis_page, shows_the_systems_label) {
+  mwtest::outcome o = mwtest::run("LKXYZ-FM Studio to Mt. Wilson\nA");
+  EXPECT_EQ(o.row(3), padded("  STL System: KXYZ-FM Studio to Mt. Wilson"));
+}
+
+}  // namespace
