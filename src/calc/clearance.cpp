@@ -29,6 +29,7 @@ clearance clearance_at(int i) {
   double from_rx = d - d * c.k;  // miles from the receive site
   c.eb = static_cast<float>(earth_bulge_ft(from_tx, from_rx));
   c.fz = static_cast<float>(fresnel_06_ft(from_tx, from_rx, frq, d));
-  c.clr = static_cast<float>(sight_line(c.k) - c.fz - c.eb);
+  c.los = sight_line(c.k);
+  c.clr = static_cast<float>(c.los - c.fz - c.eb);
   return c;
 }

@@ -4,10 +4,11 @@
 #pragma once
 
 struct clearance {
-  float k;    // fraction of the path from the transmit site, 0 to 1
-  float eb;   // earth bulge, feet
-  float fz;   // 0.6 Fresnel radius, feet
-  float clr;  // clear elevation, feet
+  float k;     // fraction of the path from the transmit site, 0 to 1
+  float eb;    // earth bulge, feet
+  float fz;    // 0.6 Fresnel radius, feet
+  float clr;   // clear elevation, feet
+  double los;  // height of the line of sight, feet, that clr is measured down from
 };
 
 // Column i, 1 to 11 (0 % to 100 %), from the link data as it stands;

@@ -34,17 +34,17 @@ enum class rain_end { inside, below, above };
 // ITU-R P.838-3 and P.530: the fade exceeded for 0.01 % and 0.001 % of the
 // year, and the rain outage, the p at which the fade reaches the margin.
 struct rain {
-  rain_state state;      // with no rain analysis, why not, and nothing else is set
-  double k, alpha;       // the coefficients for the frequency and polarization
-  double gamma_db_km;    // specific attenuation
-  double r;              // distance factor, 2.5 at most
-  double d_eff_km;       // effective path, r d
-  double a001_db;        // A0.01
-  double a0001_db;       // A(0.001 %)
-  double p_min_pct;      // the lower end of the outage search
-  double outage_pct;     // the outage, or the end of the range it reached
-  rain_end end;
-  double outage_min;     // minutes a year of outage_pct
+  rain_state state;    // with no rain analysis, why not, and nothing else is set
+  double k, alpha;     // the coefficients for the frequency and polarization
+  double gamma_db_km;  // specific attenuation
+  double r;            // distance factor, 2.5 at most
+  double d_eff_km;     // effective path, r d
+  double a001_db;      // A0.01
+  double a0001_db;     // A(0.001 %)
+  double p_min_pct;    // the lower end of the outage search
+  double outage_pct;   // the outage, or the end of the range it reached
+  rain_end end;        // where the search ended
+  double outage_min;   // minutes a year of outage_pct
 };
 rain rain_fade(double ghz, double km, double rate_mm_h, pol_kind pol, double fade_db);
 
