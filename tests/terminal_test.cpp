@@ -228,6 +228,46 @@ TEST_F(terminal, ctrl_z_gives_the_terminal_back_and_fg_redraws) {
   EXPECT_TRUE(t.flag("cursor_flag")) << t.dump();
 }
 
+// A stop the program cannot catch (SIGSTOP, not Ctrl-Z) leaves the terminal
+// to the shell, which puts its own line mode with echo back; after fg the
+// keys must again act at once and show only as the program draws them.
+TEST_F(terminal, fg_after_sigstop_takes_keys_at_once_without_echo) {
+  tmux t;
+  ASSERT_TRUE(t.start({"bash", "--norc", "--noprofile", "-i"}, {"PS1=$ "}));
+  ASSERT_TRUE(t.wait_for_text("$")) << t.dump();
+  t.send_text(program);
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for_row(1, title)) << t.dump();
+  int pid = program_pid(t);
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(kill(pid, SIGSTOP), 0);
+  ASSERT_TRUE(t.wait_for_text("Stopped")) << t.dump();
+  t.send_text("fg");
+  t.send_keys({"Enter"});
+  // The redraw comes after the modes are put back, so keys sent once the
+  // screen is whole again find the program's modes.
+  ASSERT_TRUE(t.wait_for([&] {
+    std::vector<std::string> rows = t.screen();
+    for (const std::string& r : rows)
+      if (r.find("Stopped") != std::string::npos) return false;
+    return rows.size() >= 23 && rows[0].rfind(title, 0) == 0 && rows[22].rfind(prompt, 0) == 0;
+  })) << t.dump();
+  t.send_keys({"F"});  // no Enter: a key in line mode would wait for one
+  ASSERT_TRUE(t.wait_for_row(23, "Frequency <0.45 gHz to 23 gHz>:")) << t.dump();
+  // An echo by the terminal would show each digit twice.
+  t.send_text("0.95");
+  EXPECT_TRUE(t.wait_for_row(23, freq_question + "0.95")) << t.dump();
+  EXPECT_EQ(t.row(23), freq_question + "0.95") << t.dump();
+  t.send_keys({"Enter"});
+  EXPECT_TRUE(t.wait_for([&] { return t.row(5).substr(41, 6) == " 0.950"; })) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  t.send_keys({"q"});
+  EXPECT_TRUE(t.wait_for([&] { return !t.flag("alternate_on"); })) << t.dump();
+  t.send_text("echo \"[exit $?]\"");
+  t.send_keys({"Enter"});
+  EXPECT_TRUE(t.wait_for_text("[exit 0]")) << t.dump();
+}
+
 TEST_F(terminal, too_small_a_terminal_shows_why_and_keeps_the_keys) {
   tmux t;
   ASSERT_TRUE(start(t));

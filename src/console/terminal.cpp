@@ -202,6 +202,14 @@ void suspend() {
   signals_reassert();
 }
 
+// Continued after any stop. A stop the program never saw (SIGSTOP) left the
+// terminal to the shell, which set its own modes, while curses still takes
+// its own to be in force; so they are put back by hand before the redraw.
+void resume() {
+  reset_prog_mode();
+  redraw_all();
+}
+
 [[noreturn]] void die_of_fatal(int sig) {
   die_of(sig);
 }
@@ -209,7 +217,7 @@ void suspend() {
 constexpr key_wait_actions actions{
     .too_small = too_small,
     .resized = redraw_all,
-    .resumed = redraw_all,
+    .resumed = resume,
     .stop = suspend,
     .die = die_of_fatal,
 };
