@@ -61,6 +61,23 @@ TEST_F(terminal, draws_the_template_and_q_gives_the_terminal_back) {
   expect_given_back(t, 0);
 }
 
+// Where there is no alternate screen to leave, the screen Q clears is all
+// the user sees afterwards: none of the program's text may stay behind.
+TEST_F(terminal, q_clears_a_terminal_without_an_alternate_screen) {
+  for (const char* term : {"vt100", "linux", "ansi"}) {
+    SCOPED_TRACE(term);
+    tmux t;
+    ASSERT_TRUE(start(t, "TERM=" + std::string(term) + " " + run));
+    ASSERT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+    t.send_keys({"q"});
+    ASSERT_TRUE(t.wait_for_text(exit_report(0))) << t.dump();
+    std::string left;
+    for (const std::string& r : t.screen())
+      if (!r.empty() && r != exit_report(0)) left += r + "\n";
+    EXPECT_EQ(left, "") << t.dump();
+  }
+}
+
 TEST_F(terminal, keys_typed_during_a_pause_wait_their_turn) {
   tmux t;
   ASSERT_TRUE(start(t));
