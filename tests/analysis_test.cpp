@@ -199,6 +199,37 @@ TEST(recalculation, swapped_elevations_read_in_reverse) {
   }
 }
 
+// Each logarithm of the path loss is taken in double precision, as the
+// formula is written. Expected texts from Python: the frequency and path
+// rounded to single precision, then 20 ln f / ln 10 + 96.6 + 20 ln d / ln 10
+// in double, rounded to single: 149.25001 and 154.14999 dB. The third case
+// is a received signal of 8.4 dBm, 589179.9 uV. A float logarithm gives
+// 149.2, 154.2 and 589180.1.
+TEST(recalculation, logarithms_are_taken_in_double_precision) {
+  const struct {
+    const char* keys;
+    field at;
+    int width;
+    const char* shown;
+  } cases[] = {
+      {"F14.021\nPM30.6\n", loss_field, 6, " 149.3"},
+      {"F15.551\nPM48.5\n", loss_field, 6, " 154.1"},
+      {"RA45\nPM0.001\nF1\n", rx_sig_field, 15, "   8.4/589179.9"},
+  };
+  for (const auto& c : cases) {
+    mwtest::outcome o = mwtest::run(c.keys);
+    EXPECT_EQ(o.at(c.at.x, c.at.y, c.width), c.shown) << c.keys;
+  }
+}
+
+// A radius of 300 ft and more, where a wrong feet-to-metres factor shows in
+// the metres. Worked in Python: 0.45 GHz over 90 mi gives 305.894 ft, which
+// is 93.24 m (with 0.305 it would read 93.3).
+TEST(recalculation, a_large_fresnel_radius_in_metres) {
+  mwtest::outcome o = mwtest::run("F0.45\nPM90\n");
+  EXPECT_EQ(o.at(fz_field.x, fz_field.y, 16), "  93.2m/ 305.9ft");
+}
+
 TEST(recalculation, a_received_signal_of_0_dbm_runs_past_its_six_columns) {
   // 50 dB of gain and 46.6 dBm make up exactly the 96.6 dB of 1 GHz over a mile.
   mwtest::outcome o = mwtest::run("F1\nPM1\nTA50\nTPD46.6\n");

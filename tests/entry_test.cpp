@@ -317,6 +317,31 @@ TEST(entry_keys, a_wrong_key_reads_no_line) {
   }
 }
 
+// A key without a character answering a one-key question is the wrong key,
+// both its codes: its scan code never reaches the prompt, where PgDn (81,
+// "Q") would quit and lose the design, and Up (72, "H") open the help.
+TEST(entry_keys, a_key_without_a_character_is_one_wrong_key) {
+  const struct {
+    const char* question;
+    err::code code;
+  } questions[] = {
+      {"P", err::path_unit},     {"T", err::tx_field}, {"TP", err::tx_pwr_unit},
+      {"TE", err::tx_elev_unit}, {"R", err::rx_field}, {"RS", err::rx_sens_unit},
+      {"RE", err::rx_elev_unit},
+  };
+  for (const auto& q : questions) {
+    for (char scan : {'Q', 'H', 'P', 'R'}) {
+      std::string keys = std::string(q.question) + '\0' + scan;
+      SCOPED_TRACE(keys);
+      EXPECT_EQ(code_shown(keys), q.code);
+      mwtest::outcome o = mwtest::run(keys + "F1\n");
+      EXPECT_FALSE(o.quit);
+      EXPECT_EQ(o.pauses, 1);
+      EXPECT_EQ(o.at(frq_field.x, frq_field.y, 6), " 1.000");
+    }
+  }
+}
+
 struct link_state {
   float v[11];
   friend bool operator==(const link_state&, const link_state&) = default;

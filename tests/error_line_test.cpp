@@ -47,6 +47,7 @@ TEST_F(error_line, every_message_is_shown_after_its_prefix) {
   }
   EXPECT_EQ(keys_.bells(), err::count);
   EXPECT_EQ(keys_.pauses(), err::count);
+  EXPECT_EQ(keys_.paused_ms(), 1500LL * err::count);  // each up for a second and a half
 }
 
 TEST_F(error_line, messages_3_and_9_fill_the_row_exactly) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/fields.h"
 #include "model/link.h"
 #include "session.h"
 
@@ -54,23 +55,32 @@ TEST(command_loop, v_shows_the_version_on_the_error_line) {
   EXPECT_EQ(line.substr(0, 50), "DATA ERROR: MWPATH.C01  last updated/edit: 8/9/91 ");
   mwtest::outcome o = mwtest::run("v");
   EXPECT_EQ(o.pauses, 1);
-  EXPECT_EQ(o.bells, 3);  // start-up, error sound, prompt
+  EXPECT_EQ(o.paused_ms, 1500);  // long enough to read
+  EXPECT_EQ(o.bells, 3);         // start-up, error sound, prompt
   EXPECT_EQ(o.row(23), prompt + std::string(8, ' '));
 }
 
+// C after a whole link: the screen is the fresh one, row by row, and the
+// data is forgotten too, so a frequency alone then fills no result field.
 TEST(command_loop, c_redraws_the_template_and_forgets_the_link_data) {
+  const std::string link =
+      "F2\nPK30\nTA20\nTL2\nTPW5\nTEM100\nRA25\nRL1.5\nRSD85\nREF500\nLStudio\n";
   mwtest::outcome fresh = mwtest::run("");
-  frq = 1;
-  path = 10;
-  tx_pwr = 30;
-  mwtest::outcome o = mwtest::run("xC");
-  EXPECT_EQ(frq, 0);
-  EXPECT_EQ(path, 0);
-  EXPECT_EQ(tx_pwr, 0);
+  mwtest::outcome o = mwtest::run(link + "C");
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(o.row(r), fresh.row(r)) << r;
   EXPECT_EQ(o.screen.cx, 73);
   EXPECT_EQ(o.screen.cy, 23);
   EXPECT_TRUE(o.screen.cursor_on);
+
+  mwtest::outcome f = mwtest::run(link + "cF2\n");
+  EXPECT_EQ(f.at(frq_field.x, frq_field.y, 6), " 2.000");
+  for (int r = 1; r <= 22; ++r) {
+    if (r == frq_field.y) continue;
+    EXPECT_EQ(f.row(r), fresh.row(r)) << r;
+  }
+  EXPECT_EQ(frq, 2.0f);
+  EXPECT_EQ(path, 0);
+  EXPECT_EQ(tx_pwr, 0);
 }
 
 TEST(command_loop, the_link_data_starts_at_zero) {

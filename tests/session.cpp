@@ -31,6 +31,7 @@ outcome run_with(con::headless& keys) {
   }
   o.bells = keys.bells();
   o.pauses = keys.pauses();
+  o.paused_ms = keys.paused_ms();
   o.screen = con::screen();
   return o;
 }

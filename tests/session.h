@@ -13,6 +13,7 @@ struct outcome {
   int status = -1;           // exit status when quit
   int bells = 0;             // bells rung
   int pauses = 0;            // real-time pauses asked for (error line)
+  long long paused_ms = 0;   // their length in all
   con::screen_state screen;  // the screen when the program stopped
   // Row r (1 to 25) as 80 code page 437 characters, trailing blanks kept.
   std::string row(int r) const;

@@ -16,7 +16,10 @@ bool results_known() {
 budget link_budget() {
   const double ln10 = std::log(10.0);
   budget b{};
-  b.loss = static_cast<float>(20 * std::log(frq) / ln10 + 96.6 + 20 * std::log(path) / ln10);
+  // The link values are floats: widened first, so that the logarithms are
+  // the double ones, not the float overloads.
+  b.loss = static_cast<float>(20 * std::log(double{frq}) / ln10 + 96.6 +
+                              20 * std::log(double{path}) / ln10);
   b.rx_sig =
       static_cast<float>((double{tx_ant} + rx_ant + tx_pwr) + (double{tx_line} + rx_line - b.loss));
   b.fmrg = static_cast<float>(double{b.rx_sig} - rx_sens);

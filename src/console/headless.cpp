@@ -59,8 +59,9 @@ int headless::poll_key(std::uint8_t codes[2]) {
   return read_key(codes);
 }
 
-void headless::pause(int) {
+void headless::pause(int ms) {
   ++pauses_;
+  paused_ms_ += ms;
   if (on_pause) on_pause();
 }
 

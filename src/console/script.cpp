@@ -13,7 +13,10 @@ std::size_t script::refill(char* buf, std::size_t size) {
   for (;;) {
     ssize_t n = ::read(0, buf, size);
     if (n >= 0) return static_cast<std::size_t>(n);
-    if (errno != EINTR) return 0;
+    if (errno != EINTR) {
+      read_error_ = errno;
+      return 0;
+    }
   }
 }
 
@@ -38,7 +41,7 @@ void put_utf8(char32_t u, std::FILE* out) {
 
 }  // namespace
 
-void print_screen(std::FILE* out) {
+bool print_screen(std::FILE* out) {
   const screen_state& s = screen();
   for (const auto& row : s.cells) {
     int end = cols;
@@ -46,7 +49,7 @@ void print_screen(std::FILE* out) {
     for (int c = 0; c < end; ++c) put_utf8(cp437_to_unicode(row[c].ch), out);
     std::fputc('\n', out);
   }
-  std::fflush(out);
+  return std::fflush(out) == 0 && std::ferror(out) == 0;
 }
 
 }  // namespace con

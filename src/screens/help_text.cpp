@@ -1,5 +1,7 @@
 // The help text: four pages of 24 lines, each exactly 80 characters, so a
-// page fills rows 1 to 24 and the key line of the pager takes row 25.
+// page fills rows 1 to 24 and the key line of the pager takes row 25. The
+// 24th line of every page is blank: a terminal of 24 rows leaves out a blank
+// row, and so still shows each page's title, all its text and its key line.
 #include "screens/help_text.h"
 
 #include <cstddef>
@@ -45,7 +47,6 @@ constexpr const char* const help_msg[help_pages][help_lines] = {
         " worked out before equipment is bought and antennas are mounted.                ",
         "                                                                                ",
         "DESIGN ESSENTIALS:                                                              ",
-        "                                                                                ",
         " Above about 300 MHz the only reliable mode of propagation is the direct space  ",
         " wave over a line-of-sight path between the two antennas; ground wave and sky   ",
         " wave are of no use at these frequencies. The design must therefore consider:   ",
@@ -54,33 +55,34 @@ constexpr const char* const help_msg[help_pages][help_lines] = {
         "   - REFRACTION: the atmosphere bends the beam and so changes the clearance;    ",
         "   - REFLECTION: ground, water or roofs can reflect a second wave that partly   ",
         "     cancels the direct one.                                                    ",
+        "                                                                                ",
     },
     // pg 1: Fading, and the fade margin as the design quantity.
     {
         "FADING AND FADE MARGIN:                                                         ",
-        "                                                                                ",
         " The received signal of a microwave path is not steady; it fades, mainly for    ",
         " three reasons.                                                                 ",
         " RAIN: drops absorb and scatter the wave. The loss rises with frequency and     ",
-        "   with rain rate: it is negligible at .950 GHz but can reach several dB per    ",
-        "   mile in heavy rain at 23 GHz.                                                ",
+        "   with rain rate: it is negligible at .950 GHz, while heavy rain at 23 GHz     ",
+        "   fades a path by 5 to 10 dB per kilometre.                                    ",
         " REFRACTION: the atmosphere bends the beam by an amount that changes with its   ",
         "   temperature, pressure and humidity. The factor K, the effective earth-radius ",
         "   factor, describes it: in a standard atmosphere K is about 4/3 and the beam   ",
         "   bends down, over the bulge of the earth; at K = 1 it runs straight; below 1  ",
         "   it bends up, the earth seems to bulge more and an obstacle can enter the     ",
-        "   path. This program shows the clearance at K = 1.                             ",
+        "   path. The main screen shows the clearance at K = 1.                          ",
         " REFLECTION: a wave reflected by ground, water or a roof travels farther than   ",
         "   the direct wave and can arrive out of phase with it, cancelling much of the  ",
-        "   signal. Keep 0.6 of the first Fresnel zone clear of every obstacle; the      ",
-        "   path loss is then close to that of free space.                               ",
-        "                                                                                ",
+        "   signal. Fresnel clearance is the rule for obstacles and does not cure it:    ",
+        "   move the point of reflection, with other antenna heights or a site that      ",
+        "   shields it, or use diversity.                                                ",
         " The design quantity is the FADE MARGIN: the amount in dB by which the received ",
-        " signal exceeds the receiver sensitivity, and so the depth of fade the link can ",
-        " ride through. Broadcast rules of thumb:                                        ",
+        " signal exceeds the receiver sensitivity, the depth of fade the link can ride   ",
+        " through. Broadcast rules of thumb:                                             ",
         "   .950 GHz over a clear path:  20 to 25 dB on short paths,                     ",
         "                                about 15 dB on paths of 5 to 15 miles;          ",
         "   higher frequencies, such as 23 GHz:  30 to 40 dB, mostly against rain.       ",
+        "                                                                                ",
     },
     // pg 2: Using the program: the commands, the accepted ranges and the results screen.
     {
@@ -97,22 +99,21 @@ constexpr const char* const help_msg[help_pages][help_lines] = {
         " <P>wr    TX power           -10 to +50 dBm or .0001 to 100 W   <D>Bm or <W>atts",
         " <S>ens   RX sensitivity     -167 to 0 dBm or .001 to 224000 uV    <D>Bm or <U>V",
         " <E>lev   antenna elevation  0 to 2000 m or 0 to 6562 ft      <M>eters or <F>eet",
-        " Line loss, and a sensitivity in dBm, may be typed with either sign. Elevation  ",
-        " is the antenna's height above a common datum such as sea level: the ground     ",
-        " elevation of its site plus its height on the tower.                            ",
+        " Line loss and a sensitivity in dBm take either sign. Elevation is above a      ",
+        " common datum such as sea level: the site's ground plus the antenna's height.   ",
         "DESIGN/ANALYSIS SCREEN:                                                         ",
-        " Once frequency and path are in, every entry recalculates the path loss, the    ",
-        " fade margin, the received signal in dBm and in uV (224000 uV = 0 dBm) and the  ",
-        " 0.6 Fresnel zone radius at mid-path. The table gives, at every tenth of the    ",
-        " path, the highest obstacle elevation still cleared by 0.6 Fresnel zone and     ",
-        " earth bulge at K=1. <L>abel names the system; <C>lear-data starts afresh.      ",
-        " To keep the analysis, copy it from the terminal, or use script mode:           ",
+        " Once frequency and path are in, every entry recalculates path loss, fade       ",
+        " margin, received signal in dBm and uV (224000 uV = 0 dBm), the 0.6 Fresnel     ",
+        " radius at mid-path and, at every tenth of the path, the highest obstacle still ",
+        " cleared by 0.6 Fresnel zone and earth bulge at K=1. <L>abel names the system;  ",
+        " <C>lear-data starts afresh. To keep a design, use script mode:                 ",
         " mwpath < design.keys > design.txt prints the screen of a key file as text.     ",
+        "                                                                                ",
+        "                                                                                ",
     },
     // pg 3: Raising fade margin and clearance, and further reading.
     {
         "IMPROVING FADE MARGIN AND CLEARANCE:                                            ",
-        "                                                                                ",
         " When the fade margin is too small, the dB can come from any item of the link:  ",
         "   - more antenna gain: a larger dish, at either end; twice the diameter gives  ",
         "     about 6 dB more gain;                                                      ",
@@ -135,6 +136,7 @@ constexpr const char* const help_msg[help_pages][help_lines] = {
         " depth in a published engineering handbook:                                     ",
         "   Engineering Considerations for Microwave Communications Systems,             ",
         "   GTE Lenkurt Inc., San Carlos, California.                                    ",
+        "                                                                                ",
     },
 };
 // clang-format on
@@ -156,5 +158,13 @@ constexpr bool lines_fill_their_rows() {
   return true;
 }
 static_assert(lines_fill_their_rows());
+
+constexpr bool last_lines_blank() {
+  for (const auto& pg : help_msg)
+    for (const char* c = pg[help_lines - 1]; *c != '\0'; ++c)
+      if (*c != ' ') return false;
+  return true;
+}
+static_assert(last_lines_blank());
 
 }  // namespace

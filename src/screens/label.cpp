@@ -1,7 +1,10 @@
 // The system label: a free-text name for the design, typed with the program's
 // own fixed-width editor and shown on row 3 after "STL System:".
+#include <cstring>
+
 #include "console/console.h"
 #include "model/fields.h"
+#include "model/link.h"
 #include "model/template.h"
 #include "screens/entries.h"
 
@@ -9,10 +12,12 @@ namespace {
 
 // Reads at most limit characters into inputs, echoing them at the cursor, and
 // leaves exactly limit characters there, blank-padded, and a terminator.
+// Returns how many were typed, so that the padding can be told from blanks
+// typed at the end.
 // Keys without a character are dropped while there is room; once the buffer
 // is full, every code but Backspace and Enter rings the bell, so such a key
 // rings twice, once for each of its codes.
-void get_kybrd(char* inputs, int limit) {
+int get_kybrd(char* inputs, int limit) {
   constexpr int cr = 13;
   constexpr int bkup = 8;
   constexpr char beep[] = "\a";
@@ -47,18 +52,22 @@ void get_kybrd(char* inputs, int limit) {
     }
     // Other control codes, and codes 128 to 255, are ignored.
   }
+  int typed = i;
   for (; i < limit; ++i) inputs[i] = ' ';
   inputs[limit] = '\0';
+  return typed;
 }
 
 }  // namespace
 
 void stl_label() {
-  char inputs[51];
+  char inputs[label_max + 1];
   con::gotoxy(1, y);
   con::clreol();
   con::cputs("STL System: ");
-  get_kybrd(inputs, 50);
+  int typed = get_kybrd(inputs, label_max);
+  std::memcpy(label, inputs, static_cast<std::size_t>(typed));
+  label[typed] = '\0';
   con::gotoxy(label_field.x, label_field.y);
   con::cprintf("%50.50s", inputs);
 }

@@ -4,7 +4,7 @@
 
 int site_data(const site& s) {
   ask(s.question);
-  int key = upper(con::getche());
+  int key = upper(answer_key());
   for (const site_field& f : s.fields) {
     if (f.key == key) return enter_value(f.entry);
   }

@@ -12,7 +12,7 @@ namespace {
 const unit* choose_unit(const value_entry& e) {
   if (!e.unit_question) return &e.units[0];
   ask(e.unit_question);
-  int key = upper(con::getche());
+  int key = upper(answer_key());
   con::gotoxy(1, y);
   con::clreol();
   // A key without a character reads as 0, which must not pick an unused slot.
@@ -47,6 +47,12 @@ int enter_value(const value_entry& e) {
   *e.value = v;
   e.show(e.at, v);
   return 0;
+}
+
+int answer_key() {
+  int key = con::getche();
+  if (key == 0) con::getch();  // the scan code: no question takes it, nor the prompt after
+  return key;
 }
 
 void ask(const char* question) {

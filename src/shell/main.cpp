@@ -4,6 +4,7 @@
 // pipe it reads the keys from there and prints the final screen as text.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -15,15 +16,28 @@
 
 namespace {
 
+// The exit status once standard output is written: 0 when all of it got
+// there, else 1 with one line on stderr that says why not.
+int written(bool ok) {
+  if (ok && std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
+  std::fprintf(stderr, "mwpath: cannot write standard output: %s\n", std::strerror(errno));
+  return 1;
+}
+
 // Keys from standard input; the screen goes to standard output at the end.
+// A read that fails is not the end of the design: nothing is printed then.
 int run_script() {
   static con::script keys;
   con::use_backend(keys);
   try {
     return command_loop();
   } catch (const con::input_closed&) {
-    con::print_screen(stdout);
-    return 0;
+    if (keys.read_error() != 0) {
+      std::fprintf(stderr, "mwpath: cannot read standard input: %s\n",
+                   std::strerror(keys.read_error()));
+      return 1;
+    }
+    return written(con::print_screen(stdout));
   }
 }
 
@@ -76,11 +90,11 @@ int main(int argc, char** argv) {
   if (argc > 1) {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
       usage(stdout);
-      return 0;
+      return written(true);
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
       std::puts("mwpath " MWPATH_VERSION);
-      return 0;
+      return written(true);
     }
     std::fprintf(stderr, "mwpath: unknown argument '%s'\n\n", argv[1]);
     usage(stderr);

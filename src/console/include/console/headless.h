@@ -27,6 +27,8 @@ class headless : public backend {
   void set_date(date d) { date_ = d; }
   int bells() const { return bells_; }
   int pauses() const { return pauses_; }
+  // The length of all the pauses asked for, in milliseconds; none is slept.
+  long long paused_ms() const { return paused_ms_; }
   // The last code handed out, -1 before the first.
   int last_code() const { return last_code_; }
   // Called at each pause, e.g. to look at the error line while it is up.
@@ -52,6 +54,7 @@ class headless : public backend {
   date date_{1991, 8, 9};
   int bells_ = 0;
   int pauses_ = 0;
+  long long paused_ms_ = 0;
   int last_code_ = -1;
 };
 

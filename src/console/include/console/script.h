@@ -14,11 +14,19 @@ class script : public headless {
   void pause(int) override {}
   date today() override;
 
+  // The errno of a read that failed, which ended the keys as the end of
+  // input would; 0 when the keys ended at the end of input.
+  int read_error() const { return read_error_; }
+
  protected:
   std::size_t refill(char* buf, std::size_t size) override;
+
+ private:
+  int read_error_ = 0;
 };
 
 // Writes the screen as 25 lines of UTF-8 text, trailing blanks trimmed.
-void print_screen(std::FILE* out);
+// False when the text could not all be written.
+bool print_screen(std::FILE* out);
 
 }  // namespace con

@@ -14,5 +14,11 @@ extern float rx_sens;  // RX sensitivity, dBm
 extern float rx_elev;  // RX antenna elevation, feet
 extern float rx_sig;   // received signal, dBm, computed
 
-// Back to the start-up state: every value 0.
+// The system's label as typed, without the blanks that pad it on the
+// screen; empty until one is typed.
+inline constexpr int label_max = 50;
+extern char label[label_max + 1];
+
+// Back to the start-up state: every value 0, no label, the analysis values
+// at their defaults.
 void clear_link_data();

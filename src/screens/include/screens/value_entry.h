@@ -33,6 +33,10 @@ int enter_value(const value_entry& e);
 
 // Clears the command row and writes a question at its start.
 void ask(const char* question);
+// Reads the one key that answers a question, echoed. A key without a
+// character is taken whole, both its codes, and comes back as 0, which no
+// question accepts: its scan code must not reach the prompt as a command.
+int answer_key();
 
 // Field printers shared by the entries.
 void show_db(field at, float v);    // "%6.1f"
