@@ -61,6 +61,23 @@ TEST_F(terminal, draws_the_template_and_q_gives_the_terminal_back) {
   expect_given_back(t, 0);
 }
 
+// Where there is no alternate screen to leave, the screen Q clears is all
+// the user sees afterwards: none of the program's text may stay behind.
+TEST_F(terminal, q_clears_a_terminal_without_an_alternate_screen) {
+  for (const char* term : {"vt100", "linux", "ansi"}) {
+    SCOPED_TRACE(term);
+    tmux t;
+    ASSERT_TRUE(start(t, "TERM=" + std::string(term) + " " + run));
+    ASSERT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+    t.send_keys({"q"});
+    ASSERT_TRUE(t.wait_for_text(exit_report(0))) << t.dump();
+    std::string left;
+    for (const std::string& r : t.screen())
+      if (!r.empty() && r != exit_report(0)) left += r + "\n";
+    EXPECT_EQ(left, "") << t.dump();
+  }
+}
+
 TEST_F(terminal, keys_typed_during_a_pause_wait_their_turn) {
   tmux t;
   ASSERT_TRUE(start(t));
@@ -228,6 +245,46 @@ TEST_F(terminal, ctrl_z_gives_the_terminal_back_and_fg_redraws) {
   EXPECT_TRUE(t.flag("cursor_flag")) << t.dump();
 }
 
+// A stop the program cannot catch (SIGSTOP, not Ctrl-Z) leaves the terminal
+// to the shell, which puts its own line mode with echo back; after fg the
+// keys must again act at once and show only as the program draws them.
+TEST_F(terminal, fg_after_sigstop_takes_keys_at_once_without_echo) {
+  tmux t;
+  ASSERT_TRUE(t.start({"bash", "--norc", "--noprofile", "-i"}, {"PS1=$ "}));
+  ASSERT_TRUE(t.wait_for_text("$")) << t.dump();
+  t.send_text(program);
+  t.send_keys({"Enter"});
+  ASSERT_TRUE(t.wait_for_row(1, title)) << t.dump();
+  int pid = program_pid(t);
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(kill(pid, SIGSTOP), 0);
+  ASSERT_TRUE(t.wait_for_text("Stopped")) << t.dump();
+  t.send_text("fg");
+  t.send_keys({"Enter"});
+  // The redraw comes after the modes are put back, so keys sent once the
+  // screen is whole again find the program's modes.
+  ASSERT_TRUE(t.wait_for([&] {
+    std::vector<std::string> rows = t.screen();
+    for (const std::string& r : rows)
+      if (r.find("Stopped") != std::string::npos) return false;
+    return rows.size() >= 23 && rows[0].rfind(title, 0) == 0 && rows[22].rfind(prompt, 0) == 0;
+  })) << t.dump();
+  t.send_keys({"F"});  // no Enter: a key in line mode would wait for one
+  ASSERT_TRUE(t.wait_for_row(23, "Frequency <0.45 gHz to 23 gHz>:")) << t.dump();
+  // An echo by the terminal would show each digit twice.
+  t.send_text("0.95");
+  EXPECT_TRUE(t.wait_for_row(23, freq_question + "0.95")) << t.dump();
+  EXPECT_EQ(t.row(23), freq_question + "0.95") << t.dump();
+  t.send_keys({"Enter"});
+  EXPECT_TRUE(t.wait_for([&] { return t.row(5).substr(41, 6) == " 0.950"; })) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  t.send_keys({"q"});
+  EXPECT_TRUE(t.wait_for([&] { return !t.flag("alternate_on"); })) << t.dump();
+  t.send_text("echo \"[exit $?]\"");
+  t.send_keys({"Enter"});
+  EXPECT_TRUE(t.wait_for_text("[exit 0]")) << t.dump();
+}
+
 TEST_F(terminal, too_small_a_terminal_shows_why_and_keeps_the_keys) {
   tmux t;
   ASSERT_TRUE(start(t));
@@ -257,23 +314,77 @@ TEST_F(terminal, a_larger_terminal_shows_the_screen_at_the_top_left) {
   expect_given_back(t, 0);
 }
 
-TEST_F(terminal, a_24_row_terminal_drops_a_blank_row_25_else_row_1) {
+const std::string help_keys = "PRESS: <ENTER> <↓> <Pg Dn> <↑> <Pg Up> <Esc>";
+
+// A 24-row terminal leaves out a blank row, 24 before 25: the main screen
+// keeps its prompt and cursor, and each help page its title, its text and
+// its key line, whose 24th line is blank.
+TEST_F(terminal, a_24_row_terminal_shows_the_main_screen_and_every_help_page_whole) {
+  tmux t(80, 24);
+  ASSERT_TRUE(start(t));
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  EXPECT_TRUE(t.wait_for([&] { return t.number("cursor_x") == 72 && t.number("cursor_y") == 22; }))
+      << t.dump();
+  EXPECT_TRUE(t.flag("cursor_flag"));
+  t.send_keys({"H"});
+  for (int pg = 0; pg < help_pages; ++pg) {
+    SCOPED_TRACE(pg);
+    if (pg > 0) t.send_keys({"PageDown"});
+    EXPECT_TRUE(t.wait_for([&] {
+      std::vector<std::string> rows = t.screen();
+      if (rows.size() != 24 || rows[23] != help_keys) return false;
+      for (int r = 0; r < 23; ++r)
+        if (rows[r] != help_row(pg, r)) return false;
+      return true;
+    })) << t.dump();
+  }
+  t.send_keys({"Escape"});
+  EXPECT_TRUE(t.wait_for_row(1, title)) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  EXPECT_TRUE(t.wait_for([&] { return t.number("cursor_x") == 72 && t.number("cursor_y") == 22; }))
+      << t.dump();
+  t.send_keys({"q"});
+  expect_given_back(t, 0);
+}
+
+// An entry long enough to wrap onto rows 24 and 25 shows which row gives way
+// as it grows: 24 while blank, then 25, and row 1 only once both are in use.
+// The cursor goes with its row: hidden on the row left out, one row up in
+// the view when row 1 is.
+TEST_F(terminal, a_24_row_terminal_drops_row_1_only_when_rows_24_and_25_are_in_use) {
   tmux t;
   ASSERT_TRUE(start(t));
   t.resize(80, 24);
   EXPECT_TRUE(t.wait_for([&] { return t.number("pane_height") == 24; }));
-  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  ASSERT_TRUE(ask_frequency(t));
+  const int first_row = 80 - static_cast<int>(freq_question.size());  // what fits on row 23
+  t.send_text(std::string(first_row, '1'));
+  // The cursor is now at the start of the still blank row 24.
+  EXPECT_TRUE(t.wait_for([&] { return !t.flag("cursor_flag"); })) << t.dump();
+  EXPECT_EQ(t.row(23), freq_question + std::string(first_row, '1'));
   EXPECT_EQ(t.row(1).substr(0, title.size()), title);
-  EXPECT_TRUE(t.wait_for([&] { return t.number("cursor_y") == 22; })) << t.dump();
-  // The help's key line is on row 25, so its first line gives way.
-  t.send_keys({"H"});
-  EXPECT_TRUE(t.wait_for_row(24, "PRESS: <ENTER>")) << t.dump();
-  EXPECT_EQ(t.row(1), help_row(0, 1));
-  EXPECT_EQ(t.row(23), help_row(0, 23));
-  t.send_keys({"Escape"});
+
+  t.send_text("2");
+  EXPECT_TRUE(t.wait_for_row(24, "2")) << t.dump();
+  EXPECT_EQ(t.row(1).substr(0, title.size()), title);
+  EXPECT_TRUE(t.wait_for([&] {
+    return t.flag("cursor_flag") && t.number("cursor_x") == 1 && t.number("cursor_y") == 23;
+  })) << t.dump();
+
+  t.send_text(std::string(80, '3'));  // the rest of row 24 and the first cell of row 25
+  EXPECT_TRUE(t.wait_for_row(24, "3")) << t.dump();
+  EXPECT_EQ(t.row(1), "") << "row 2 moves to the top\n" << t.dump();
+  EXPECT_EQ(t.row(22), freq_question + std::string(first_row, '1'));
+  EXPECT_EQ(t.row(23), "2" + std::string(79, '3'));
+  EXPECT_TRUE(t.wait_for([&] {
+    return t.flag("cursor_flag") && t.number("cursor_x") == 1 && t.number("cursor_y") == 23;
+  })) << t.dump();
+
+  t.send_keys({"BSpace"});  // row 25 blank again, with the cursor on it
   EXPECT_TRUE(t.wait_for_row(1, title)) << t.dump();
-  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
-  t.send_keys({"q"});
+  EXPECT_EQ(t.row(24), "2" + std::string(79, '3'));
+  EXPECT_TRUE(t.wait_for([&] { return !t.flag("cursor_flag"); })) << t.dump();
+  t.send_keys({"Enter", "q"});  // refused; q waits out the message
   expect_given_back(t, 0);
 }
 

@@ -57,7 +57,7 @@ std::terminate_handler old_terminate = nullptr;
 // What is on the terminal now.
 char32_t shown[rows][cols];  // the glyph drawn in each cell of the view
 bool shown_valid = false;    // false: draw every cell on the next present
-int shown_top = 0;           // the screen row (0-based) at the view's top row
+int shown_dropped = rows;    // the screen row (0-based) the view leaves out
 bool small_shown = false;    // the too-small line is up instead of the screen
 
 // ===== Small helpers =====
@@ -126,25 +126,34 @@ void show_too_small() {
   shown_valid = false;
 }
 
-// On a 24-row terminal one row must go: row 1 while row 25 holds anything,
-// otherwise row 25.
-int view_top() {
-  if (LINES >= rows) return 0;
-  for (const cell& c : screen().cells[rows - 1])
-    if (glyph(c.ch) != U' ') return 1;
+bool row_blank(int r) {
+  for (const cell& c : screen().cells[r])
+    if (glyph(c.ch) != U' ') return false;
+  return true;
+}
+
+// The screen row (0-based) the view leaves out: none (rows) when the
+// terminal has room for all. A 24-row terminal loses a blank row if there is
+// one, 24 before 25, so that the help keeps both its title and its key line;
+// the title row goes only when both are in use.
+int dropped_row() {
+  if (LINES >= rows) return rows;
+  if (row_blank(rows - 2)) return rows - 2;
+  if (row_blank(rows - 1)) return rows - 1;
   return 0;
 }
 
 void draw_cells() {
   const screen_state& s = screen();
-  int top = view_top();
+  int dropped = dropped_row();
   if (small_shown) erase();
-  if (top != shown_top || small_shown) shown_valid = false;
-  shown_top = top;
+  if (dropped != shown_dropped || small_shown) shown_valid = false;
+  shown_dropped = dropped;
   int view_rows = LINES >= rows ? rows : rows - 1;
   for (int r = 0; r < view_rows; ++r) {
+    int from = r < dropped ? r : r + 1;
     for (int c = 0; c < cols; ++c) {
-      char32_t g = glyph(s.cells[r + top][c].ch);
+      char32_t g = glyph(s.cells[from][c].ch);
       if (shown_valid && shown[r][c] == g) continue;
       wchar_t w[2] = {static_cast<wchar_t>(g), L'\0'};
       cchar_t cc;
@@ -155,9 +164,10 @@ void draw_cells() {
   }
   shown_valid = true;
   small_shown = false;
-  int cy = s.cy - 1 - top;
-  if (s.cursor_on && cy >= 0 && cy < view_rows) {
-    move(cy, s.cx - 1);
+  // The cursor goes with its row, and out of sight with the row left out.
+  int cy = s.cy - 1;
+  if (s.cursor_on && cy != dropped) {
+    move(cy < dropped ? cy : cy - 1, s.cx - 1);
     curs_set(1);
   } else {
     curs_set(0);
@@ -202,6 +212,14 @@ void suspend() {
   signals_reassert();
 }
 
+// Continued after any stop. A stop the program never saw (SIGSTOP) left the
+// terminal to the shell, which set its own modes, while curses still takes
+// its own to be in force; so they are put back by hand before the redraw.
+void resume() {
+  reset_prog_mode();
+  redraw_all();
+}
+
 [[noreturn]] void die_of_fatal(int sig) {
   die_of(sig);
 }
@@ -209,7 +227,7 @@ void suspend() {
 constexpr key_wait_actions actions{
     .too_small = too_small,
     .resized = redraw_all,
-    .resumed = redraw_all,
+    .resumed = resume,
     .stop = suspend,
     .die = die_of_fatal,
 };

@@ -52,6 +52,9 @@ int run_terminal() {
   int status = 1;
   try {
     status = command_loop();
+    // The loop cleared the screen as it ended; a terminal without an
+    // alternate screen keeps what it last showed, so the clear must be sent.
+    term->present();
   } catch (const con::input_closed&) {
     // The terminal went away: nothing more can be typed.
     status = 1;
