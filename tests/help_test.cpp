@@ -45,6 +45,36 @@ TEST(help, first_page_opens_with_the_title) {
             0u);
 }
 
+// What each page must tell the user, as words it holds.
+TEST(help, each_page_covers_its_subject) {
+  const struct {
+    int pg;
+    const char* words;
+  } cases[] = {
+      {0, "DESIGN ESSENTIALS:"},
+      {1, "5 to 10 dB per kilometre"},
+      {1, "or use diversity"},
+      {1, "<A>nalysis"},
+      {1, "K = 4/3, 2/3"},
+      {2, "<A>nalysis"},
+      {2, "<T>errain"},
+      {2, "<R>ain rate (0 to 250 mm/h)"},
+      {2, "<Esc> back"},
+      {3, "space or frequency diversity"},
+      {3, "ITU-R P.530"},
+      {3, "P.838"},
+  };
+  for (const auto& c : cases) {
+    std::string text;
+    for (const char* line : help_msg[c.pg]) text += std::string(line) + ' ';
+    // Words may run on from one line to the next: compare with blanks folded.
+    std::string folded;
+    for (char ch : text)
+      if (ch != ' ' || (folded.empty() || folded.back() != ' ')) folded += ch;
+    EXPECT_NE(folded.find(c.words), std::string::npos) << "page " << c.pg << ": " << c.words;
+  }
+}
+
 // Each page fills rows 1 to 24, the key line stands on row 25, nothing has
 // scrolled, and the cursor is hidden.
 TEST(help, each_page_fills_the_screen) {

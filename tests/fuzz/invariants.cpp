@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "console/headless.h"
+#include "model/analysis.h"
 #include "model/fields.h"
 #include "model/link.h"
 #include "shell/loop.h"
@@ -72,6 +73,35 @@ bool main_screen_up() {
   return cells(field{1, 1}, 14) == "MWPATH.C01 +++";
 }
 
+bool analysis_page_up() {
+  return cells(field{1, 1}, 20) == "RELIABILITY ANALYSIS";
+}
+
+// The page shows the analysis values as they stand: the choices by name,
+// and the rain rate once the frequency and path are known.
+std::string check_page() {
+  struct {
+    const char* name;
+    field at;
+    const char* text;
+  } names[] = {
+      {"terrain", {12, 6}, terrain_name(terrain)},
+      {"climate", {12, 7}, climate_name(climate)},
+      {"polarization", {57, 7}, pol_name(polarization)},
+  };
+  for (const auto& n : names) {
+    std::string now = cells(n.at, static_cast<int>(std::strlen(n.text)) + 1);
+    if (now != std::string(n.text) + ' ')
+      return std::string(n.name) + " shows '" + now + "' for '" + n.text + "'";
+  }
+  if (frq > 0 && path > 0) {
+    char rate[16];
+    std::snprintf(rate, sizeof rate, "%5.1f mm/h", double{rain_rate});
+    if (cells(field{57, 6}, 10) != rate) return "the rain rate is not shown as " + std::string(rate);
+  }
+  return "";
+}
+
 std::string check_now() {
   const con::screen_state& s = con::screen();
   if (s.cx < 1 || s.cx > con::cols || s.cy < 1 || s.cy > con::rows) return "cursor off the screen";
@@ -81,6 +111,9 @@ std::string check_now() {
       return std::string(r.name) + " out of range: " + std::to_string(*r.value);
     }
   }
+  if (!std::isfinite(rain_rate) || rain_rate < 0 || rain_rate > 250)
+    return "rain_rate out of range: " + std::to_string(rain_rate);
+  if (analysis_page_up()) return check_page();
   if (!main_screen_up()) return "";  // the help is showing
   shown f[10];
   int n = shown_fields(f);

@@ -26,7 +26,8 @@ TEST(fuzz_invariants, hold_for_every_seed_session) {
 // Keys a user might press, weighted towards what the entries understand, plus
 // any byte at all and keys without a character, known and unknown.
 std::string random_keys(std::mt19937& rng) {
-  static const std::string common = "FPTRCLHVfptrclhvKMkmDWUSAEdwusae0123456789.-+e \r\n\b\x1b";
+  static const std::string common =
+      "FPTRCLHVAfptrclhvaKMkmDWUSAEdwusaeTCRPSMHVD0123456789.-+e \r\n\b\x1b\x1b";
   std::uniform_int_distribution<int> len(1, 120), pick(0, 99), byte(0, 255);
   std::string keys;
   for (int n = len(rng); n > 0; --n) {
