@@ -28,10 +28,11 @@ std::size_t key_count(std::string_view s) {
 
 // Each iteration is one entry from the list, from its first key being read
 // to the next entry's first key being asked for.
-void run_entries(benchmark::State& state, std::vector<std::string_view> entries) {
+void run_entries(benchmark::State& state, std::vector<std::string_view> entries,
+                 std::string_view opening = mwbench::opening) {
   std::size_t keys = 0;
   for (std::string_view e : entries) keys += key_count(e);
-  cyclic_keys k(mwbench::opening, entries);
+  cyclic_keys k(opening, entries);
   k.more = [&state] { return state.KeepRunning(); };
   if (!mwbench::run_program(k)) state.SkipWithError("the program ended before its keys");
   state.counters["keys_per_entry"] = static_cast<double>(keys) / entries.size();
@@ -54,6 +55,11 @@ void accepted_gain(benchmark::State& state) {
 }
 void accepted_mix(benchmark::State& state) {
   run_entries(state, mwbench::accepted);
+}
+// One accepted value on the analysis page: it reprints the choices, the
+// multipath and rain blocks, the totals and the dishes.
+void accepted_page(benchmark::State& state) {
+  run_entries(state, mwbench::page_accepted, mwbench::page_opening);
 }
 void prompt_key(benchmark::State& state) {
   run_entries(state, {"x"});
@@ -78,6 +84,7 @@ BENCHMARK(accepted_mix);
 BENCHMARK(accepted_freq);
 BENCHMARK(accepted_path);
 BENCHMARK(accepted_gain);
+BENCHMARK(accepted_page);
 BENCHMARK(prompt_key);
 BENCHMARK(rejected_entry);
 BENCHMARK(snprintf_field);

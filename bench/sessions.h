@@ -19,6 +19,13 @@ inline const std::vector<std::string_view> accepted = {
     "RSD-95\n"sv, "TEF450\n"sv, "REM30\n"sv,  "F0.947\n"sv,
 };
 
+// The analysis page open on a design whose every figure shows (11 GHz, so
+// rain counts), then one accepted value of each kind on the page.
+inline constexpr std::string_view page_opening = "F11\nPM10\nTA38\nRA38\nTPD30\nRSD80\nA";
+inline const std::vector<std::string_view> page_accepted = {
+    "TS"sv, "CH"sv, "R42\n"sv, "PH"sv, "TM"sv, "CD"sv, "R95\n"sv, "PV"sv,
+};
+
 // Everything else a user does at the prompt: rejected entries (with the
 // error line's pause), the label, the help, V, C, stray and non-character
 // keys, and line editing.
@@ -35,6 +42,7 @@ inline const std::vector<std::string_view> everything = {
     "\0K"sv,
     "H\n\0P\0H\x1b"sv,
     "TEM120\n"sv,
+    "ATSCDR42\nR300\nPHPVx\0HH\n\x1b\x1b"sv,  // the analysis page, its help and errors
     "C"sv,
     "F0.95\n"sv,
     "PM20\n"sv,

@@ -5,8 +5,11 @@
 // until the frequency and the path are known.
 #include "screens/analysis_print.h"
 
+#include <bit>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 
 #include "calc/figures.h"
 #include "console/console.h"
@@ -74,6 +77,36 @@ constexpr int k4_3_row = 16, k1_row = 17, k2_3_row = 18, lowest_ft_row = 20, low
   con::cputs(text);
 }
 
+// The text last printed in a field of numbers, and the numbers it shows.
+// Formatting a number costs far more than the rest of a page entry, and an
+// entry changes only some of the page's numbers, so a field whose numbers
+// are the same, bit for bit, prints its text again without formatting it.
+struct shown_text {
+  static constexpr int max_values = 6;
+  std::uint64_t bits[max_values];
+  int n;  // 0: nothing shown yet
+  char text[96];
+};
+
+// True when the text must be formatted again for these values; it then
+// remembers them. Bits, so that -0.0 and 0.0, which print apart, differ.
+bool changed(shown_text& t, std::initializer_list<double> values) {
+  bool same = t.n == static_cast<int>(values.size());
+  int i = 0;
+  for (double v : values) {
+    auto b = std::bit_cast<std::uint64_t>(v);
+    if (same && t.bits[i] != b) same = false;
+    t.bits[i++] = b;
+  }
+  t.n = static_cast<int>(values.size());
+  return !same;
+}
+
+void show(const shown_text& t, field at) {
+  con::gotoxy(at.x, at.y);
+  con::cputs(t.text);
+}
+
 void choices() {
   put(terrain_at, "%-11s", terrain_name(terrain));
   put(climate_at, "%-11s", climate_name(climate));
@@ -99,45 +132,92 @@ void rain_outage(const rain& r, char* pct, char* min, int size) {
   }
 }
 
-void rain_block(const rain& r) {
-  char line[4][64] = {};
-  if (r.state == rain_state::below_1_ghz) {
-    std::snprintf(line[0], sizeof line[0], "rain negligible below 1 GHz");
-  } else if (r.state == rain_state::no_rate) {
-    std::snprintf(line[0], sizeof line[0], "no rain rate entered");
-  } else {
-    char pct[16], min[16];
-    rain_outage(r, pct, min, sizeof pct);
-    std::snprintf(line[0], sizeof line[0], "Specific loss:  %7.3f dB/km", r.gamma_db_km);
-    std::snprintf(line[1], sizeof line[1], "Effective path:  %6.2f km", r.d_eff_km);
-    std::snprintf(line[2], sizeof line[2], "A0.01 dB: %6.1f   A0.001 dB: %6.1f", r.a001_db,
-                  r.a0001_db);
-    std::snprintf(line[3], sizeof line[3], "Outage %s %% %s min/yr", pct, min);
-  }
-  for (int i = 0; i < 4; ++i) put(field{rain_x, rain_row + i}, "%-*s", rain_width, line[i]);
+// Formats a whole row of the rain block, blank-padded to the end of the row.
+[[gnu::format(printf, 2, 3)]] void rain_line(shown_text& t, const char* fmt, ...) {
+  char body[64];
+  va_list args;
+  va_start(args, fmt);
+  std::vsnprintf(body, sizeof body, fmt, args);
+  va_end(args);
+  std::snprintf(t.text, sizeof t.text, "%-*s", rain_width, body);
 }
 
-void dish_field(field at, const char* end, const dish& d) {
-  if (d.none) {
-    put(at, "%s no dish: no antenna gain", end);
-  } else {
-    put(at, "%s %5.1f ft %4.2f m beam %5.1f deg", end, d.diameter_ft, d.diameter_m, d.beam_deg);
+// The rain figures, rows 8 to 11 from column 39 to the end of the row. With
+// no rain analysis the first row says why, in words, and the others are blank.
+void rain_block(const rain& r) {
+  static shown_text line[4];
+  auto state = static_cast<double>(r.state);
+  auto end = static_cast<double>(r.end);
+  const char* why = r.state == rain_state::below_1_ghz ? "rain negligible below 1 GHz"
+                    : r.state == rain_state::no_rate   ? "no rain rate entered"
+                                                       : nullptr;
+  if (changed(line[0], {state, r.gamma_db_km})) {
+    if (why) {
+      rain_line(line[0], "%s", why);
+    } else {
+      rain_line(line[0], "Specific loss:  %7.3f dB/km", r.gamma_db_km);
+    }
   }
+  if (changed(line[1], {state, r.d_eff_km})) {
+    if (why) {
+      rain_line(line[1], "%s", "");
+    } else {
+      rain_line(line[1], "Effective path:  %6.2f km", r.d_eff_km);
+    }
+  }
+  if (changed(line[2], {state, r.a001_db, r.a0001_db})) {
+    if (why) {
+      rain_line(line[2], "%s", "");
+    } else {
+      rain_line(line[2], "A0.01 dB: %6.1f   A0.001 dB: %6.1f", r.a001_db, r.a0001_db);
+    }
+  }
+  if (changed(line[3], {state, end, r.outage_pct, r.outage_min})) {
+    if (why) {
+      rain_line(line[3], "%s", "");
+    } else {
+      char pct[16], min[16];
+      rain_outage(r, pct, min, sizeof pct);
+      rain_line(line[3], "Outage %s %% %s min/yr", pct, min);
+    }
+  }
+  for (int i = 0; i < 4; ++i) show(line[i], field{rain_x, rain_row + i});
+}
+
+void dish_field(shown_text& t, field at, const char* end, const dish& d) {
+  if (changed(t, {d.none ? 1.0 : 0.0, d.diameter_ft, d.diameter_m, d.beam_deg})) {
+    if (d.none) {
+      std::snprintf(t.text, sizeof t.text, "%s no dish: no antenna gain   ", end);
+    } else {
+      std::snprintf(t.text, sizeof t.text, "%s %5.1f ft %4.2f m beam %5.1f deg", end,
+                    d.diameter_ft, d.diameter_m, d.beam_deg);
+    }
+  }
+  show(t, at);
+}
+
+// A field of one to six numbers in one format, formatted only when they change.
+template <typename... V>
+void number_field(shown_text& t, field at, const char* fmt, V... v) {
+  if (changed(t, {static_cast<double>(v)...})) std::snprintf(t.text, sizeof t.text, fmt, v...);
+  show(t, at);
 }
 
 void numbers(const figures& f) {
-  put(a_at, "a = %4.2f", terrain_factor(terrain));
-  put(b_at, "b = %5.3f", climate_factor(climate));
-  put(rate_at, "%5.1f mm/h", double{rain_rate});
-  put(fmrg_at, "%6.1f", double{f.b.fmrg});
-  put(mp_outage_at, "%9.6f %% %8.1f min/yr", f.mp.outage_pct, f.mp.outage_min);
-  put(need_9999_at, "%6.1f", f.mp.need_9999_db);
-  put(need_99999_at, "%6.1f", f.mp.need_99999_db);
+  static shown_text a, b, rate, fmrg, mp, need4, need5, totals, tx, rx;
+  number_field(a, a_at, "a = %4.2f", terrain_factor(terrain));
+  number_field(b, b_at, "b = %5.3f", climate_factor(climate));
+  number_field(rate, rate_at, "%5.1f mm/h", double{rain_rate});
+  number_field(fmrg, fmrg_at, "%6.1f", double{f.b.fmrg});
+  number_field(mp, mp_outage_at, "%9.6f %% %8.1f min/yr", f.mp.outage_pct, f.mp.outage_min);
+  number_field(need4, need_9999_at, "%6.1f", f.mp.need_9999_db);
+  number_field(need5, need_99999_at, "%6.1f", f.mp.need_99999_db);
   rain_block(f.rn);
-  put(totals_at, "EIRP%6.1f dBm%6.1f dBW Total %9.6f %% %8.1f min/yr  Avail.%10.6f %%",
-      f.eirp_dbm, f.eirp_dbw, f.tot.outage_pct, f.tot.outage_min, f.tot.avail_pct);
-  dish_field(tx_dish_at, "Dish: TX", f.tx_dish);
-  dish_field(rx_dish_at, "RX", f.rx_dish);
+  number_field(totals, totals_at,
+               "EIRP%6.1f dBm%6.1f dBW Total %9.6f %% %8.1f min/yr  Avail.%10.6f %%", f.eirp_dbm,
+               f.eirp_dbw, f.tot.outage_pct, f.tot.outage_min, f.tot.avail_pct);
+  dish_field(tx, tx_dish_at, "Dish: TX", f.tx_dish);
+  dish_field(rx, rx_dish_at, "RX", f.rx_dish);
 }
 
 void table(const figures& f) {
