@@ -398,4 +398,33 @@ TEST(entry_rejections, leave_the_link_data_and_the_next_recalculation_unchanged)
   }
 }
 
+// Each accepted value marks itself entered, an entered 0 among them, so the
+// reports can tell it from a value never typed; a rejected one marks
+// nothing, and C forgets the marks with the values.
+TEST(entry_marks, an_accepted_value_is_marked_entered) {
+  const struct {
+    const char* keys;
+    const bool* mark;
+  } cases[] = {
+      {"F0.45\n", &entered.frq},    {"PK0.1\n", &entered.path},    {"TA0\n", &entered.tx_ant},
+      {"TL0\n", &entered.tx_line},  {"TPD-10\n", &entered.tx_pwr}, {"TEF0\n", &entered.tx_elev},
+      {"RA0\n", &entered.rx_ant},   {"RL0\n", &entered.rx_line},   {"RSD0\n", &entered.rx_sens},
+      {"REM0\n", &entered.rx_elev},
+  };
+  const bool* all[] = {&entered.frq,     &entered.path,    &entered.tx_ant, &entered.tx_line,
+                       &entered.tx_pwr,  &entered.tx_elev, &entered.rx_ant, &entered.rx_line,
+                       &entered.rx_sens, &entered.rx_elev};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    mwtest::run(c.keys);
+    for (const bool* m : all) EXPECT_EQ(*m, m == c.mark);
+    mwtest::run(std::string(c.keys) + "C");
+    for (const bool* m : all) EXPECT_FALSE(*m);
+  }
+  for (const char* bad : {"F30\n", "PM0\n", "TA51\n", "TPW0\n", "RSU0\n", "REF-1\n", "TEX"}) {
+    mwtest::run(bad);
+    for (const bool* m : all) EXPECT_FALSE(*m) << bad;
+  }
+}
+
 }  // namespace

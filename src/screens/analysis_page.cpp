@@ -72,6 +72,7 @@ constexpr value_entry rain_entry{
     .hi = max_rain_rate,
     .lo_open = false,
     .value = &rain_rate,
+    .mark = nullptr,
     .at = {1, 1},
     .show = show_nothing,
 };

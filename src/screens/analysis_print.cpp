@@ -189,8 +189,8 @@ void dish_field(shown_text& t, field at, const char* end, const dish& d) {
     if (d.none) {
       std::snprintf(t.text, sizeof t.text, "%s no dish: no antenna gain   ", end);
     } else {
-      std::snprintf(t.text, sizeof t.text, "%s %5.1f ft %4.2f m beam %5.1f deg", end,
-                    d.diameter_ft, d.diameter_m, d.beam_deg);
+      std::snprintf(t.text, sizeof t.text, "%s %5.1f ft %4.2f m beam %5.1f deg", end, d.diameter_ft,
+                    d.diameter_m, d.beam_deg);
     }
   }
   show(t, at);

@@ -28,6 +28,7 @@ constexpr value_entry freq_entry{
     .hi = 23,
     .lo_open = false,
     .value = &frq,
+    .mark = &entered.frq,
     .at = frq_field,
     .show = show_freq,
 };
@@ -41,6 +42,7 @@ constexpr value_entry path_entry{
     .hi = 100,
     .lo_open = true,
     .value = &path,
+    .mark = &entered.path,
     .at = path_field,
     .show = show_path,
 };

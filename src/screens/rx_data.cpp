@@ -21,6 +21,7 @@ constexpr value_entry sens_entry{
     .hi = 0,
     .lo_open = false,
     .value = &rx_sens,
+    .mark = &entered.rx_sens,
     .at = rx_sens_field,
     .show = show_sens,
 };
@@ -30,14 +31,15 @@ constexpr site rx_site{
     .field_code = err::rx_field,
     .fields =
         {
-            {'A',
-             gain_entry("RX Ant Gain <0 to 50 dB>: ", err::rx_ant_range, &rx_ant, rx_ant_field)},
+            {'A', gain_entry("RX Ant Gain <0 to 50 dB>: ", err::rx_ant_range, &rx_ant,
+                             &entered.rx_ant, rx_ant_field)},
             {'L', loss_entry("RX Line LOSS <0 to 50 dB>: ", err::rx_line_range, &rx_line,
-                             rx_line_field)},
+                             &entered.rx_line, rx_line_field)},
             {'S', sens_entry},
             {'E', elev_entry({"RX ANT Elevation in <F>EET or <M>ETERS: ",
                               "RX Elevation in   FEET: ", "RX Elevation in METERS: "},
-                             err::rx_elev_unit, err::rx_elev_range, &rx_elev, rx_elev_field)},
+                             err::rx_elev_unit, err::rx_elev_range, &rx_elev, &entered.rx_elev,
+                             rx_elev_field)},
         },
 };
 

@@ -22,6 +22,7 @@ constexpr value_entry power_entry{
     .hi = 50,
     .lo_open = false,
     .value = &tx_pwr,
+    .mark = &entered.tx_pwr,
     .at = tx_pwr_field,
     .show = show_power,
 };
@@ -31,14 +32,15 @@ constexpr site tx_site{
     .field_code = err::tx_field,
     .fields =
         {
-            {'A',
-             gain_entry("TX Ant Gain <0 to 50 dB>: ", err::tx_ant_range, &tx_ant, tx_ant_field)},
+            {'A', gain_entry("TX Ant Gain <0 to 50 dB>: ", err::tx_ant_range, &tx_ant,
+                             &entered.tx_ant, tx_ant_field)},
             {'L', loss_entry("TX Line LOSS <0 to 50 dB>: ", err::tx_line_range, &tx_line,
-                             tx_line_field)},
+                             &entered.tx_line, tx_line_field)},
             {'P', power_entry},
             {'E', elev_entry({"TX ANT Elevation in <F>EET or <M>ETERS: ",
                               "TX Elevation in   FEET: ", "TX Elevation in METERS: "},
-                             err::tx_elev_unit, err::tx_elev_range, &tx_elev, tx_elev_field)},
+                             err::tx_elev_unit, err::tx_elev_range, &tx_elev, &entered.tx_elev,
+                             tx_elev_field)},
         },
 };
 

@@ -45,6 +45,7 @@ int enter_value(const value_entry& e) {
   if (!in_range(e, v)) return e.range_code;
 
   *e.value = v;
+  if (e.mark) *e.mark = true;
   e.show(e.at, v);
   return 0;
 }

@@ -20,7 +20,7 @@ int site_data(const site& s);
 
 // The fields both sites have, alike but for their texts, codes and places.
 constexpr value_entry gain_entry(const char* question, err::code range_code, float* value,
-                                 field at) {
+                                 bool* mark, field at) {
   return {
       .unit_question = nullptr,
       .unit_code = err::accepted,
@@ -30,13 +30,14 @@ constexpr value_entry gain_entry(const char* question, err::code range_code, flo
       .hi = 50,
       .lo_open = false,
       .value = value,
+      .mark = mark,
       .at = at,
       .show = show_db,
   };
 }
 
 constexpr value_entry loss_entry(const char* question, err::code range_code, float* value,
-                                 field at) {
+                                 bool* mark, field at) {
   return {
       .unit_question = nullptr,
       .unit_code = err::accepted,
@@ -46,6 +47,7 @@ constexpr value_entry loss_entry(const char* question, err::code range_code, flo
       .hi = 0,
       .lo_open = false,
       .value = value,
+      .mark = mark,
       .at = at,
       .show = show_db,
   };
@@ -59,7 +61,7 @@ struct elev_texts {
 
 // 6562 ft is about 2000 m.
 constexpr value_entry elev_entry(elev_texts t, err::code unit_code, err::code range_code,
-                                 float* value, field at) {
+                                 float* value, bool* mark, field at) {
   return {
       .unit_question = t.unit_question,
       .unit_code = unit_code,
@@ -69,6 +71,7 @@ constexpr value_entry elev_entry(elev_texts t, err::code unit_code, err::code ra
       .hi = 6562,
       .lo_open = false,
       .value = value,
+      .mark = mark,
       .at = at,
       .show = show_elev,
   };

@@ -23,6 +23,7 @@ struct value_entry {
   double lo, hi;              // the accepted range, in the internal unit
   bool lo_open;               // lo itself is rejected
   float* value;               // where the link data keeps it
+  bool* mark;                 // set when a value is accepted; nullptr for none
   field at;                   // where it is shown
   void (*show)(field at, float v);
 };
