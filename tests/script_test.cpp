@@ -79,9 +79,9 @@ TEST(command_line, arguments_and_exit_statuses) {
       {"--help", 0, "usage: mwpath"},
       {"-h", 0, "usage: mwpath"},
       {"--version", 0, "mwpath 1.0\n"},
-      {"--frobnicate", 2, "mwpath: unknown argument '--frobnicate'"},
-      {"design.keys", 2, "mwpath: unknown argument 'design.keys'"},
-      {"--help extra", 2, "mwpath: unknown argument '--help'"},
+      {"--frobnicate", 2, "mwpath: unknown option '--frobnicate'"},
+      {"no_such_design.keys", 1, "mwpath: no_such_design.keys: No such file or directory"},
+      {"--help extra", 2, "mwpath: --help takes no argument: 'extra'"},
   };
   for (const auto& c : cases) {
     result r = run_binary("", c.args);
@@ -92,7 +92,7 @@ TEST(command_line, arguments_and_exit_statuses) {
 
 TEST(command_line, help_goes_to_stdout_and_errors_to_stderr) {
   result ok = run_binary("", "--help 2>/dev/null");
-  EXPECT_NE(ok.out.find("Script mode"), std::string::npos);
+  EXPECT_NE(ok.out.find("--json"), std::string::npos);
   result bad = run_binary("", "--bad 2>/dev/null");
   EXPECT_EQ(bad.out, "");
 }

@@ -4,6 +4,13 @@
 #include "model/link.h"
 #include "model/units.h"
 
+int lowest_point(const figures& f) {
+  int low = 0;
+  for (int i = 1; i < profile_points; ++i)
+    if (f.k3[i].lowest < f.k3[low].lowest) low = i;
+  return low;
+}
+
 figures figures_now() {
   figures f{};
   f.known = results_known();

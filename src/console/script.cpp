@@ -11,7 +11,7 @@ namespace con {
 
 std::size_t script::refill(char* buf, std::size_t size) {
   for (;;) {
-    ssize_t n = ::read(0, buf, size);
+    ssize_t n = ::read(fd_, buf, size);
     if (n >= 0) return static_cast<std::size_t>(n);
     if (errno != EINTR) {
       read_error_ = errno;

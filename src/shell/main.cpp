@@ -1,20 +1,42 @@
 // mwpath: design calculator for point-to-point microwave links.
 //
-// On a terminal it runs full screen. With standard input from a file or a
-// pipe it reads the keys from there and prints the final screen as text.
+// On a terminal it runs full screen. Over key files, or standard input from
+// a file or a pipe, it runs each design's keys and prints its final screen,
+// or its figures as JSON or CSV.
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "console/console.h"
-#include "console/script.h"
-#include "console/terminal.h"
 #include "model/version.h"
-#include "shell/loop.h"
+#include "shell/args.h"
+#include "shell/runs.h"
 
 namespace {
+
+constexpr char about[] =
+    "\n"
+    "Design calculator for point-to-point microwave links (studio-to-transmitter\n"
+    "links): type the frequency, the path and each site's data on one 80x25\n"
+    "screen; path loss, fade margin, received signal and the clearance profile\n"
+    "are recalculated after every entry, and A shows availability, rain fade and\n"
+    "the clearance at three K factors.\n"
+    "\n"
+    "Keys at the prompt: F frequency, P path, T transmit site, R receive site,\n"
+    "A analysis, C clear, L label, H help, V version, Q quit.\n"
+    "\n"
+    "A key file holds the keys of a design, one byte a key (a line end is\n"
+    "Enter). With FILEs, or with keys on standard input, mwpath runs each\n"
+    "design from a fresh start and prints its final screen; - is standard input.\n"
+    "  --json   one JSON object a design, on one line\n"
+    "  --csv    a header line, then one row a design\n"
+    "\n"
+    "Examples:\n"
+    "  mwpath < design.keys > design.txt\n"
+    "  mwpath studio.keys relay.keys\n"
+    "  mwpath --json design.keys | python3 -m json.tool\n"
+    "  mwpath --csv *.keys > links.csv\n";
 
 // The exit status once standard output is written: 0 when all of it got
 // there, else 1 with one line on stderr that says why not.
@@ -24,82 +46,34 @@ int written(bool ok) {
   return 1;
 }
 
-// Keys from standard input; the screen goes to standard output at the end.
-// A read that fails is not the end of the design: nothing is printed then.
-int run_script() {
-  static con::script keys;
-  con::use_backend(keys);
-  try {
-    return command_loop();
-  } catch (const con::input_closed&) {
-    if (keys.read_error() != 0) {
-      std::fprintf(stderr, "mwpath: cannot read standard input: %s\n",
-                   std::strerror(keys.read_error()));
-      return 1;
-    }
-    return written(con::print_screen(stdout));
-  }
-}
-
-int run_terminal() {
-  const char* why = "";
-  con::backend* term = con::terminal_open(&why);
-  if (term == nullptr) {
-    std::fprintf(stderr, "mwpath: %s\n", why);
-    return 1;
-  }
-  con::use_backend(*term);
-  int status = 1;
-  try {
-    status = command_loop();
-    // The loop cleared the screen as it ended; a terminal without an
-    // alternate screen keeps what it last showed, so the clear must be sent.
-    term->present();
-  } catch (const con::input_closed&) {
-    // The terminal went away: nothing more can be typed.
-    status = 1;
-  } catch (...) {
-    con::terminal_close();
-    throw;
-  }
-  con::terminal_close();
-  return status;
-}
-
-void usage(std::FILE* out) {
-  std::fputs(
-      "usage: mwpath [--help | --version]\n"
-      "\n"
-      "Design calculator for point-to-point microwave links (studio-to-transmitter\n"
-      "links): type the frequency, the path and each site's data on one 80x25\n"
-      "screen; path loss, fade margin, received signal and the clearance profile\n"
-      "are recalculated after every entry.\n"
-      "\n"
-      "Keys at the prompt: F frequency, P path, T transmit site, R receive site,\n"
-      "C clear, L label, H help, V version, Q quit.\n"
-      "\n"
-      "Script mode: when standard input is not a terminal, mwpath reads its keys\n"
-      "from it (a line end is Enter) and prints the final screen as text:\n"
-      "  mwpath < design.keys > design.txt\n",
-      out);
+int usage_error(const char* line) {
+  std::fprintf(stderr, "%s\n%s", line, usage_text);
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1) {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-      usage(stdout);
+  command c = parse_args(argc, argv);
+  switch (c.action) {
+    case command::help:
+      std::fputs(usage_text, stdout);
+      std::fputs(about, stdout);
       return written(true);
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    case command::version:
       std::puts("mwpath " MWPATH_VERSION);
       return written(true);
-    }
-    std::fprintf(stderr, "mwpath: unknown argument '%s'\n\n", argv[1]);
-    usage(stderr);
-    return 2;
+    case command::usage_error:
+      return usage_error(c.error);
+    case command::run:
+      break;
   }
-  if (!isatty(0)) return run_script();
-  return run_terminal();
+  if (c.files == 0 && isatty(0)) {
+    if (c.form == out_form::screen) return run_terminal();
+    // The reports need keys: from files, or from standard input.
+    return usage_error(c.form == out_form::json
+                           ? "mwpath: --json needs key files or keys on standard input"
+                           : "mwpath: --csv needs key files or keys on standard input");
+  }
+  return run_key_files(c.form, argv + c.first_file, c.files);
 }

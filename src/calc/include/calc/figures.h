@@ -24,3 +24,8 @@ struct figures {
 
 // From the link and analysis values as they stand.
 figures figures_now();
+
+// The point (0 to 10, tenths of the path from the transmit site) where the
+// governing clearance, the lowest of the three criteria, is lowest over the
+// whole path; the first from the transmit site on a tie.
+int lowest_point(const figures& f);

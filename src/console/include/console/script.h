@@ -1,5 +1,5 @@
-// Script mode: keys from standard input when it is not a terminal, the
-// screen written to standard output as text at the end of input.
+// Script mode: keys from a key file or from standard input when it is not a
+// terminal, the screen written to standard output as text at the end of them.
 #pragma once
 
 #include <cstdio>
@@ -10,6 +10,9 @@ namespace con {
 
 class script : public headless {
  public:
+  // Keys from file descriptor fd, standard input unless told.
+  explicit script(int fd = 0) : fd_(fd) {}
+
   void bell() override {}
   void pause(int) override {}
   date today() override;
@@ -22,6 +25,7 @@ class script : public headless {
   std::size_t refill(char* buf, std::size_t size) override;
 
  private:
+  int fd_;
   int read_error_ = 0;
 };
 

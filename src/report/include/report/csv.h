@@ -1,0 +1,10 @@
+// Designs as CSV: one header line, then one row a design, fields quoted as
+// RFC 4180 asks, lines ended by LF, an empty field where the JSON has null.
+#pragma once
+
+#include <string>
+
+void append_csv_header(std::string& out);
+// Appends the design as it stands as one row, its first field the name of
+// the file it came from ("-" for standard input).
+void append_csv_row(std::string& out, const char* file);

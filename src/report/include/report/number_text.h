@@ -1,0 +1,27 @@
+// Numbers as the reports give them: the shortest decimal that reads back to
+// the very value, in the precision the program holds it in.
+#pragma once
+
+#include <string>
+
+// A value the reports give, or null (a link value never entered, a figure
+// that does not exist). A stored value is single precision, a computed one
+// double.
+struct report_number {
+  enum kind_t { null, single, dbl } kind;
+  double v;  // for single, the float widened: exact
+};
+
+inline report_number null_number() {
+  return {report_number::null, 0};
+}
+inline report_number single_number(float v) {
+  return {report_number::single, v};
+}
+inline report_number double_number(double v) {
+  return {report_number::dbl, v};
+}
+
+// Appends the number as text, "" for null; a value with no decimal form
+// (an infinity, NaN) is null too.
+void append_number(std::string& out, report_number n, const char* null_text);

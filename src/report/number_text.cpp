@@ -1,0 +1,18 @@
+#include "report/number_text.h"
+
+#include <charconv>
+#include <cmath>
+
+void append_number(std::string& out, report_number n, const char* null_text) {
+  if (n.kind == report_number::null || !std::isfinite(n.v)) {
+    out += null_text;
+    return;
+  }
+  // std::to_chars without a format gives the shortest text that reads back
+  // to the same value of its type: 0.95f is "0.95", not 0.949999988.
+  char text[32];
+  std::to_chars_result r = n.kind == report_number::single
+                               ? std::to_chars(text, text + sizeof text, static_cast<float>(n.v))
+                               : std::to_chars(text, text + sizeof text, n.v);
+  out.append(text, r.ptr);
+}

@@ -1,0 +1,15 @@
+// The ways the program runs: full screen on a terminal, or over key files
+// (or standard input) printing each design's screen, JSON or CSV row.
+#pragma once
+
+#include "shell/args.h"
+
+// Full screen on the terminal; the exit status.
+int run_terminal();
+
+// Runs each of files[0..n) from a fresh start ("-" is standard input; no
+// files at all: standard input alone, unnamed) and prints each design in
+// form. A file that cannot be read is said on stderr and the others still
+// run. Returns the exit status: 0, or 1 after a file that could not be read
+// or output that could not be written.
+int run_key_files(out_form form, char* const* files, int n);

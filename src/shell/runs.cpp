@@ -1,0 +1,143 @@
+#include "shell/runs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "console/console.h"
+#include "console/script.h"
+#include "console/terminal.h"
+#include "report/csv.h"
+#include "report/json.h"
+#include "shell/loop.h"
+
+int run_terminal() {
+  const char* why = "";
+  con::backend* term = con::terminal_open(&why);
+  if (term == nullptr) {
+    std::fprintf(stderr, "mwpath: %s\n", why);
+    return 1;
+  }
+  con::use_backend(*term);
+  int status = 1;
+  try {
+    status = command_loop();
+    // The loop cleared the screen as it ended; a terminal without an
+    // alternate screen keeps what it last showed, so the clear must be sent.
+    term->present();
+  } catch (const con::input_closed&) {
+    // The terminal went away: nothing more can be typed.
+    status = 1;
+  } catch (...) {
+    con::terminal_close();
+    throw;
+  }
+  con::terminal_close();
+  return status;
+}
+
+namespace {
+
+// How one design's keys ended.
+enum class ended { at_end, at_q, read_failed };
+
+// Runs the keys of fd from a fresh start: every link value, the label and
+// the analysis values as at start-up.
+ended run_design(int fd, int* error) {
+  con::script keys(fd);
+  con::reset();
+  con::use_backend(keys);
+  try {
+    command_loop();
+    return ended::at_q;
+  } catch (const con::input_closed&) {
+    *error = keys.read_error();
+    return *error != 0 ? ended::read_failed : ended::at_end;
+  }
+}
+
+// The errno of the first write that failed; 0 while all went out.
+int write_errno = 0;
+
+void note_write(bool ok) {
+  if ((!ok || std::ferror(stdout)) && write_errno == 0) write_errno = errno != 0 ? errno : EIO;
+}
+
+void write_out(const std::string& s) {
+  note_write(std::fwrite(s.data(), 1, s.size(), stdout) == s.size());
+}
+
+}  // namespace
+
+int run_key_files(out_form form, char* const* files, int n) {
+  static char standard_input[] = "-";
+  static char* const just_stdin[] = {standard_input};
+  bool named = n > 0;
+  if (!named) {
+    files = just_stdin;
+    n = 1;
+  }
+  int status = 0;
+  bool headed = false;  // a header is out, so the next one needs a blank line before it
+  std::string out;
+  write_errno = 0;
+  if (form == out_form::csv) {
+    append_csv_header(out);
+    write_out(out);
+  }
+  for (int i = 0; i < n && write_errno == 0; ++i) {
+    const char* name = files[i];
+    bool is_stdin = std::strcmp(name, "-") == 0;
+    int fd = is_stdin ? 0 : open(name, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      std::fprintf(stderr, "mwpath: %s: %s\n", name, std::strerror(errno));
+      status = 1;
+      continue;
+    }
+    int error = 0;
+    ended how = run_design(fd, &error);
+    if (!is_stdin) close(fd);
+    if (how == ended::read_failed) {
+      if (named) {
+        std::fprintf(stderr, "mwpath: %s: %s\n", name, std::strerror(error));
+      } else {
+        std::fprintf(stderr, "mwpath: cannot read standard input: %s\n", std::strerror(error));
+      }
+      status = 1;
+      continue;
+    }
+    out.clear();
+    switch (form) {
+      case out_form::screen:
+        if (n > 1) {
+          if (headed) out += '\n';
+          out += "==> ";
+          out += name;
+          out += " <==\n";
+          headed = true;
+        }
+        write_out(out);
+        // Q clears the screen and ends the design with nothing to show.
+        if (how == ended::at_end) note_write(con::print_screen(stdout));
+        break;
+      case out_form::json:
+        append_json(out);
+        write_out(out);
+        break;
+      case out_form::csv:
+        append_csv_row(out, name);
+        write_out(out);
+        break;
+    }
+  }
+  note_write(std::fflush(stdout) == 0);
+  if (write_errno != 0) {
+    std::fprintf(stderr, "mwpath: cannot write standard output: %s\n", std::strerror(write_errno));
+    return 1;
+  }
+  return status;
+}

@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Reads a design's JSON line back with Python's own json module and checks
+each value against the text the program's screens printed for it: the value
+read back in the precision the program holds it in (single precision for a
+stored value, rounded through struct), then formatted with the screen's own
+format, must give the screen's text at the field's place.
+
+    check_json.py DESIGN.json MAIN_SCREEN.txt PAGE_SCREEN.txt
+
+The screens are the program's script-mode output (25 lines) for the design's
+keys, and for the same keys followed by A. Prints every mismatch and exits 1
+when there is one; prints "ok" and exits 0 otherwise.
+"""
+import json
+import struct
+import sys
+
+EXPECTED_NAMES = {
+    "": ["program", "version", "label", "link", "results"],
+    "link": ["frequency_ghz", "path_mi", "path_km", "tx", "rx", "terrain", "terrain_factor",
+             "climate", "climate_factor", "rain_rate_mm_h", "polarization"],
+    "link.tx": ["antenna_gain_db", "line_loss_db", "power_dbm", "power_w", "elevation_ft",
+                "elevation_m"],
+    "link.rx": ["antenna_gain_db", "line_loss_db", "sensitivity_dbm", "sensitivity_uv",
+                "elevation_ft", "elevation_m"],
+    "results": ["path_loss_db", "fade_margin_db", "received_dbm", "received_uv",
+                "fresnel_06_mid_ft", "fresnel_06_mid_m", "eirp_dbm", "eirp_dbw", "profile",
+                "multipath", "rain", "total", "dish"],
+    "profile": ["percent", "distance_mi", "distance_km", "clear_k1_ft", "clear_k1_m",
+                "clear_k4_3_ft", "clear_k2_3_ft", "lowest_ft", "lowest_m"],
+    "multipath": ["outage_percent", "outage_min_per_year", "margin_for_99_99_db",
+                  "margin_for_99_999_db"],
+    "rain": ["k", "alpha", "specific_loss_db_km", "effective_path_km", "fade_at_0_01_percent_db",
+             "fade_at_0_001_percent_db", "outage_percent", "outage_min_per_year",
+             "outage_beyond"],
+    "total": ["outage_percent", "outage_min_per_year", "availability_percent"],
+    "dish": ["tx", "rx"],
+    "dish.end": ["diameter_ft", "diameter_m", "beamwidth_deg"],
+}
+
+problems = []
+
+
+def f32(v):
+    """A stored value as the program holds it: single precision."""
+    return struct.unpack("f", struct.pack("f", v))[0]
+
+
+def names(where, obj):
+    if list(obj.keys()) != EXPECTED_NAMES[where]:
+        problems.append(f"{where or 'top'}: names {list(obj.keys())}")
+
+
+def numeric(v, where):
+    if not isinstance(v, (int, float)) or isinstance(v, bool):
+        problems.append(f"{where}: {v!r} is not a JSON number")
+        return 0.0
+    return float(v)
+
+
+def check(screen, x, y, text, what):
+    row = screen[y - 1].ljust(80)
+    got = row[x - 1:x - 1 + len(text)]
+    if got != text:
+        problems.append(f"{what} at {x},{y}: screen '{got}', JSON gives '{text}'")
+
+
+def main():
+    design = json.loads(open(sys.argv[1]).read())
+    main_screen = open(sys.argv[2]).read().split("\n")
+    page = open(sys.argv[3]).read().split("\n")
+
+    names("", design)
+    link = design["link"]
+    names("link", link)
+    names("link.tx", link["tx"])
+    names("link.rx", link["rx"])
+    tx, rx = link["tx"], link["rx"]
+
+    def single(obj, key):
+        return f32(numeric(obj[key], key))
+
+    def double(obj, key):
+        return numeric(obj[key], key)
+
+    # The main screen's entry fields; a value never entered is null, and so
+    # is what is derived from it, and its field is still blank.
+    def entry(x, y, keys, text, what):
+        values = [obj[key] for obj, key in keys]
+        if all(v is None for v in values):
+            check(main_screen, x, y, " " * 6, what + " (never entered)")
+        elif any(v is None for v in values):
+            problems.append(f"{what}: a value and what is derived from it disagree on null")
+        else:
+            check(main_screen, x, y, text(), what)
+
+    entry(42, 5, [(link, "frequency_ghz")], lambda: "%6.3f" % single(link, "frequency_ghz"),
+          "frequency")
+    entry(42, 6, [(link, "path_km"), (link, "path_mi")],
+          lambda: " %5.1f/%5.1f" % (double(link, "path_km"), single(link, "path_mi")), "path")
+    for end, col in ((tx, 13), (rx, 68)):
+        entry(col, 6, [(end, "antenna_gain_db")],
+              lambda: "%6.1f" % single(end, "antenna_gain_db"), "gain")
+        entry(col, 7, [(end, "line_loss_db")], lambda: "%6.1f" % single(end, "line_loss_db"),
+              "line loss")
+        entry(col, 9, [(end, "elevation_m"), (end, "elevation_ft")],
+              lambda: "%6.1f/%6.1f" % (double(end, "elevation_m"), single(end, "elevation_ft")),
+              "elevation")
+
+    def power():
+        pwr = single(tx, "power_dbm")
+        return "%6.1f/%6.*f" % (pwr, 2 if pwr >= 20 else 4, double(tx, "power_w"))
+
+    def sensitivity():
+        sens = single(rx, "sensitivity_dbm")
+        decimals = 3 if sens < -127 else 1 if sens < -27.1 else 0
+        return "%6.1f/%6.*f" % (sens, decimals, double(rx, "sensitivity_uv"))
+
+    entry(13, 8, [(tx, "power_dbm"), (tx, "power_w")], power, "power")
+    entry(68, 8, [(rx, "sensitivity_dbm"), (rx, "sensitivity_uv")], sensitivity, "sensitivity")
+
+    r = design["results"]
+    names("results", r)
+    check(main_screen, 42, 7, "%6.1f" % single(r, "path_loss_db"), "loss")
+    check(main_screen, 42, 8, "%6.1f" % single(r, "fade_margin_db"), "fade margin")
+    check(main_screen, 42, 9, "%6.1f/%6.1f" % (single(r, "received_dbm"), double(r, "received_uv")),
+          "received")
+    check(main_screen, 30, 11, "%6.1fm/%6.1fft" % (double(r, "fresnel_06_mid_m"),
+                                                   single(r, "fresnel_06_mid_ft")), "fresnel")
+    if len(r["profile"]) != 11:
+        problems.append("profile: not 11 points")
+    for i, p in enumerate(r["profile"]):
+        names("profile", p)
+        x = 7 * (i + 1) - 4
+        if numeric(p["percent"], "percent") != 10 * i:
+            problems.append(f"profile {i}: percent {p['percent']}")
+        check(main_screen, x, 13, "|%6.1f" % double(p, "clear_k1_m"), f"clear m {i}")
+        check(main_screen, x, 14, "|%6.1f" % single(p, "clear_k1_ft"), f"clear ft {i}")
+        check(main_screen, x, 16, "|%6.1f" % double(p, "distance_km"), f"km {i}")
+        check(main_screen, x, 17, "|%6.1f" % double(p, "distance_mi"), f"mi {i}")
+        check(page, x, 16, "|%6.1f" % single(p, "clear_k4_3_ft"), f"K=4/3 {i}")
+        check(page, x, 17, "|%6.1f" % single(p, "clear_k1_ft"), f"K=1 {i}")
+        check(page, x, 18, "|%6.1f" % single(p, "clear_k2_3_ft"), f"K=2/3 {i}")
+        check(page, x, 20, "|%6.1f" % single(p, "lowest_ft"), f"lowest ft {i}")
+        check(page, x, 21, "|%6.1f" % double(p, "lowest_m"), f"lowest m {i}")
+
+    # The analysis page.
+    check(page, 12, 6, link["terrain"], "terrain")
+    check(page, 24, 6, "a = %4.2f" % double(link, "terrain_factor"), "a")
+    check(page, 12, 7, link["climate"], "climate")
+    check(page, 24, 7, "b = %5.3f" % double(link, "climate_factor"), "b")
+    check(page, 57, 6, "%5.1f mm/h" % single(link, "rain_rate_mm_h"), "rain rate")
+    check(page, 57, 7, {"H": "horizontal", "V": "vertical"}[link["polarization"]], "polarization")
+    check(page, 26, 8, "%6.1f" % single(r, "fade_margin_db"), "page fade margin")
+    m = r["multipath"]
+    names("multipath", m)
+    check(page, 10, 9, "%9.6f %% %8.1f min/yr" % (double(m, "outage_percent"),
+                                                 double(m, "outage_min_per_year")), "multipath")
+    check(page, 26, 10, "%6.1f" % double(m, "margin_for_99_99_db"), "99.99 %")
+    check(page, 26, 11, "%6.1f" % double(m, "margin_for_99_999_db"), "99.999 %")
+    rain = r["rain"]
+    if rain is not None:
+        names("rain", rain)
+        check(page, 39, 8, "Specific loss:  %7.3f dB/km" % double(rain, "specific_loss_db_km"),
+              "specific loss")
+        check(page, 39, 9, "Effective path:  %6.2f km" % double(rain, "effective_path_km"),
+              "effective path")
+        check(page, 39, 10, "A0.01 dB: %6.1f   A0.001 dB: %6.1f" % (
+            double(rain, "fade_at_0_01_percent_db"), double(rain, "fade_at_0_001_percent_db")),
+            "fades")
+        beyond = rain["outage_beyond"]
+        pct, mins = double(rain, "outage_percent"), double(rain, "outage_min_per_year")
+        text = {None: " %9.6f %%  %8.1f" % (pct, mins), "below": "<%9.6f %% <%8.1f" % (pct, mins),
+                "above": "%10s %% >%8.1f" % ("> 1", mins)}[beyond]
+        check(page, 39, 11, "Outage " + text + " min/yr", "rain outage")
+    t = r["total"]
+    names("total", t)
+    check(page, 1, 12, "EIRP%6.1f dBm%6.1f dBW Total %9.6f %% %8.1f min/yr  Avail.%10.6f %%" % (
+        double(r, "eirp_dbm"), double(r, "eirp_dbw"), double(t, "outage_percent"),
+        double(t, "outage_min_per_year"), double(t, "availability_percent")), "totals")
+    names("dish", r["dish"])
+    for end, x, lead in (("tx", 1, "Dish: TX"), ("rx", 42, "RX")):
+        d = r["dish"][end]
+        if d is None:
+            check(page, x, 13, lead + " no dish", "dish " + end)
+            continue
+        names("dish.end", d)
+        check(page, x, 13, "%s %5.1f ft %4.2f m beam %5.1f deg" % (
+            lead, double(d, "diameter_ft"), double(d, "diameter_m"), double(d, "beamwidth_deg")),
+            "dish " + end)
+
+    if problems:
+        print("\n".join(problems))
+        sys.exit(1)
+    print("ok")
+
+
+main()

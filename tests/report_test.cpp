@@ -1,0 +1,279 @@
+// Designs as files: key files as arguments, and every figure as JSON or CSV,
+// through the real program. The JSON is read back by Python's json module
+// and each value checked against the text the screens print for it
+// (tests/report/check_json.py); the CSV by Python's csv module.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell_run.h"
+
+namespace {
+
+using mwtest::scratch_dir;
+using mwtest::shell_result;
+
+const std::string check_json = MWPATH_TEST_SOURCE "/report/check_json.py";
+
+bool have_python() {
+  static const bool have = std::system("python3 -c 'import json, csv' >/dev/null 2>&1") == 0;
+  return have;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    out.push_back(text.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  return out;
+}
+
+// The worked example of the analysis, and designs that reach the corners:
+// rain at both ends of its search, a negative fade margin, values never
+// entered, an entered 0, both polarizations, every terrain and climate.
+const char* const designs[] = {
+    "LStudio to Mt. Wilson\nF0.95\nPM20\nTA22.6\nRA22.6\nTL3\nRL3\nTPD30\nRSD78\nTEF1200\n"
+    "REF900\n",
+    "F23\nPK5\nTA50\nRA50\nTPD20\nRSD80\nAR42\n\x1b",
+    "F23\nPK5\nTA20\nTPD10\nRSD80\nAR42\nPHTSCH\x1b",
+    "F11\nPM12.5\nTA38\nRA38\nTL0\nRL0\nTPW0.5\nRSU2\nTEM300\nREM150\nATMCDR95\nPH\x1b",
+    "F5\nPM30\nTA30\nTPW2\nTEM100\nRSU1\nATMCHR95\nPH\x1b",
+    "F18\nPK40\nTA44\nRA44\nTPD27\nRSD70\nAR150\n\x1b",
+    "F0.45\nPM100\nTEF0\nREF6562\n",
+};
+
+TEST(json_report, every_value_reads_back_to_the_screens_text) {
+  if (!have_python()) GTEST_SKIP() << "python3 is not installed";
+  scratch_dir d;
+  for (const char* keys : designs) {
+    SCOPED_TRACE(keys);
+    d.write("d.keys", keys);
+    d.write("p.keys", std::string(keys) + "A");
+    shell_result json = d.sh("\"$MWPATH\" --json d.keys > d.json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    ASSERT_EQ(d.sh("\"$MWPATH\" d.keys > main.txt && \"$MWPATH\" p.keys > page.txt").status, 0);
+    shell_result check = d.sh("python3 " + check_json + " d.json main.txt page.txt");
+    EXPECT_EQ(check.status, 0) << check.out << check.err;
+    EXPECT_EQ(lines(d.read("d.json")).size(), 1u);
+  }
+}
+
+TEST(json_report, results_are_null_until_frequency_and_path_are_known) {
+  if (!have_python()) GTEST_SKIP() << "python3 is not installed";
+  scratch_dir d;
+  d.write("f.keys", "F1\nTA0\n");
+  shell_result r = d.sh(
+      "\"$MWPATH\" --json f.keys | python3 -c 'import json,sys; d=json.loads(sys.stdin.read()); "
+      "print(d[\"results\"], d[\"link\"][\"frequency_ghz\"], d[\"link\"][\"path_mi\"], "
+      "d[\"link\"][\"tx\"][\"antenna_gain_db\"], d[\"link\"][\"tx\"][\"power_w\"], d[\"label\"] == "
+      "\"\")'");
+  EXPECT_EQ(r.out, "None 1 None 0 None True\n") << r.err;
+}
+
+// A label of quotes, backslashes and commas comes back whole from both
+// formats, and so does a file name with a comma.
+TEST(reports, a_label_of_quotes_backslashes_and_commas_comes_back_whole) {
+  if (!have_python()) GTEST_SKIP() << "python3 is not installed";
+  scratch_dir d;
+  const std::string label = R"(KXYZ "Studio", 2\ to 'Wilson',\"")";
+  d.write("a,b.keys", "L" + label + "\nF1\nPM1\n");
+  shell_result json = d.sh(
+      "\"$MWPATH\" --json a,b.keys | python3 -c 'import json,sys; "
+      "sys.stdout.write(json.loads(sys.stdin.read())[\"label\"])'");
+  EXPECT_EQ(json.out, label) << json.err;
+  shell_result csv = d.sh(
+      "\"$MWPATH\" --csv a,b.keys | python3 -c 'import csv,sys; rows=list(csv.reader(sys.stdin)); "
+      "sys.stdout.write(rows[1][0] + \"|\" + rows[1][1] + \"|\" + str(len(rows)) + \"|\" + "
+      "str(set(len(r) for r in rows)))'");
+  EXPECT_EQ(csv.out, "a,b.keys|" + label + "|2|{35}") << csv.err;
+}
+
+TEST(csv_report, a_header_then_a_row_a_design) {
+  scratch_dir d;
+  d.write("a.keys", designs[0]);
+  d.write("b.keys", "F1\n");
+  shell_result r = d.sh("\"$MWPATH\" --csv a.keys b.keys");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> rows = lines(r.out);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0],
+            "file,label,frequency_ghz,path_mi,path_km,tx_antenna_gain_db,tx_line_loss_db,"
+            "tx_power_dbm,tx_power_w,tx_elevation_ft,tx_elevation_m,rx_antenna_gain_db,"
+            "rx_line_loss_db,rx_sensitivity_dbm,rx_sensitivity_uv,rx_elevation_ft,rx_elevation_m,"
+            "terrain,terrain_factor,climate,climate_factor,rain_rate_mm_h,polarization,"
+            "path_loss_db,fade_margin_db,received_dbm,received_uv,fresnel_06_mid_ft,eirp_dbm,"
+            "lowest_clear_ft,lowest_clear_percent,multipath_outage_min_per_year,"
+            "rain_outage_min_per_year,total_outage_min_per_year,availability_percent");
+  // The worked example: the lowest clearance is 795.657 ft at 80 % (the
+  // analysis page's lowest row), no rain, and the multipath outage of
+  // 7.855 minutes is the total.
+  EXPECT_EQ(rows[1].substr(0, 46), "a.keys,Studio to Mt. Wilson,0.95,20,32.1868,22");
+  EXPECT_NE(rows[1].find(",795.657,80,7.855130711498244,,7.855130711498244,99.9985065"),
+            std::string::npos)
+      << rows[1];
+  // Only a frequency: nulls as empty cells, the results empty.
+  EXPECT_EQ(rows[2], "b.keys,,1,,,,,,,,,,,,,,,average,1,temperate,0.25,0,V,,,,,,,,,,,,");
+}
+
+// Where the lowest clearance of the path lies: at the low end of a steep
+// path, or at mid-path between antennas of one height, where K = 4/3 with
+// the whole first Fresnel zone governs: worked in Python with the stored
+// values in single precision, -(68.40006 / 0.6) - 16.675 x 0.75 =
+// -126.506355 ft at 1 GHz over 10 mi.
+TEST(csv_report, the_lowest_clearance_and_where_it_is) {
+  scratch_dir d;
+  d.write("up.keys", "F1\nPM1\nTEF0\nREF6562\n");
+  d.write("down.keys", "F1\nPM1\nTEF6562\nREF0\n");
+  d.write("level.keys", "F1\nPM10\n");
+  shell_result r = d.sh("\"$MWPATH\" --csv up.keys down.keys level.keys");
+  std::vector<std::string> rows = lines(r.out);
+  ASSERT_EQ(rows.size(), 4u);
+  auto cells = [](const std::string& row) {
+    std::vector<std::string> c;
+    std::size_t pos = 0;
+    for (;;) {
+      std::size_t end = row.find(',', pos);
+      c.push_back(row.substr(pos, end - pos));
+      if (end == std::string::npos) return c;
+      pos = end + 1;
+    }
+  };
+  const struct {
+    const char* ft;
+    const char* percent;
+  } expect[] = {{"0", "0"}, {"0", "100"}, {"-126.506355", "50"}};
+  for (int i = 0; i < 3; ++i) {
+    std::vector<std::string> c = cells(rows[i + 1]);
+    ASSERT_EQ(c.size(), 35u);
+    EXPECT_EQ(c[29], expect[i].ft) << rows[i + 1];
+    EXPECT_EQ(c[30], expect[i].percent) << rows[i + 1];
+  }
+}
+
+// Each file from a fresh start: nothing of one design reaches the next.
+TEST(key_files, each_runs_from_a_fresh_start) {
+  scratch_dir d;
+  d.write("a.keys", "LFirst\nF2\nPM10\nTA30\nATSR42\n\x1b");
+  d.write("b.keys", "F2\nPM10\n");
+  shell_result both = d.sh("\"$MWPATH\" --csv a.keys b.keys");
+  shell_result alone = d.sh("\"$MWPATH\" --csv b.keys");
+  ASSERT_EQ(lines(both.out).size(), 3u);
+  EXPECT_EQ(lines(both.out)[2], lines(alone.out)[1]);
+}
+
+// More than one file: a header before each screen and a blank line before
+// every header but the first, as head(1) does; - is standard input.
+TEST(key_files, several_screens_with_headers) {
+  scratch_dir d;
+  d.write("a.keys", "F1\n");
+  d.write("b.keys", "F2\n");
+  shell_result one = d.sh("\"$MWPATH\" a.keys");
+  EXPECT_EQ(lines(one.out).size(), 25u);
+  EXPECT_EQ(lines(one.out)[4].substr(41, 6), " 1.000");
+  shell_result r = d.sh("\"$MWPATH\" a.keys - b.keys < b.keys");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> l = lines(r.out);
+  ASSERT_EQ(l.size(), 3u * 26 + 2);
+  EXPECT_EQ(l[0], "==> a.keys <==");
+  EXPECT_EQ(l[26], "");
+  EXPECT_EQ(l[27], "==> - <==");
+  EXPECT_EQ(l[27 + 5].substr(41, 6), " 2.000");
+  EXPECT_EQ(l[53], "");
+  EXPECT_EQ(l[54], "==> b.keys <==");
+}
+
+// A file that cannot be read is said on stderr by name and why; the others
+// are still reported, and the status is 1.
+TEST(key_files, one_unreadable_file_among_several) {
+  scratch_dir d;
+  d.write("a.keys", "F1\n");
+  d.write("c.keys", "F3\n");
+  d.sh("mkdir folder.keys");
+  for (const char* form : {"--json", "--csv", ""}) {
+    SCOPED_TRACE(form);
+    shell_result r =
+        d.sh(std::string("\"$MWPATH\" ") + form + " a.keys missing.keys folder.keys c.keys");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "mwpath: missing.keys: No such file or directory\n"
+              "mwpath: folder.keys: Is a directory\n");
+    std::vector<std::string> l = lines(r.out);
+    std::size_t expect = std::string(form) == "--json"  ? 2u
+                         : std::string(form) == "--csv" ? 3u
+                                                        : 2u * 26 + 1;
+    EXPECT_EQ(l.size(), expect);
+  }
+}
+
+// Q ends a design: the report is printed then, and the keys after it are
+// never read; the screen form prints nothing for it, as ever.
+TEST(key_files, q_ends_a_design_and_reports_it) {
+  scratch_dir d;
+  d.write("q.keys", "F7\nQF8\n");
+  EXPECT_EQ(d.sh("\"$MWPATH\" --csv q.keys").out.find("q.keys,,7,"),
+            lines(d.sh("\"$MWPATH\" --csv q.keys").out)[0].size() + 1);
+  EXPECT_EQ(d.sh("\"$MWPATH\" q.keys").out, "");
+  EXPECT_EQ(d.sh("\"$MWPATH\" --json < q.keys").out.substr(0, 23), "{\"program\":\"mwpath\",\"ve");
+}
+
+TEST(reports, a_write_error_is_one_line_and_status_1) {
+  scratch_dir d;
+  d.write("a.keys", "F1\nPM1\n");
+  for (const char* form : {"--json", "--csv", ""}) {
+    shell_result r = d.sh(std::string("\"$MWPATH\" ") + form + " a.keys a.keys >/dev/full");
+    EXPECT_EQ(r.status, 1) << form;
+    EXPECT_EQ(r.err, "mwpath: cannot write standard output: No space left on device\n") << form;
+  }
+}
+
+// The grammar: mwpath [--json | --csv] [FILE...], mwpath --help,
+// mwpath --version; a usage error says what is wrong, then the usage, on
+// stderr, and the status is 2.
+TEST(command_line, the_grammar) {
+  const std::string usage =
+      "usage: mwpath [--json | --csv] [FILE...]\n"
+      "       mwpath --help\n"
+      "       mwpath --version\n";
+  const struct {
+    const char* args;
+    int status;
+    const char* err;  // the first line of stderr, "" when none
+  } cases[] = {
+      {"--x", 2, "mwpath: unknown option '--x'"},
+      {"-q a.keys", 2, "mwpath: unknown option '-q'"},
+      {"--version x", 2, "mwpath: --version takes no argument: 'x'"},
+      {"--help x", 2, "mwpath: --help takes no argument: 'x'"},
+      {"-h --json", 2, "mwpath: -h takes no argument: '--json'"},
+      {"--json --version", 2, "mwpath: --version takes no argument: '--json'"},
+      {"--json --csv a.keys", 2, "mwpath: --csv cannot go with --json"},
+      {"--csv a.keys --json", 2, "mwpath: --json cannot go with --csv"},
+      {"a.keys --csv", 0, ""},  // options stand anywhere before --
+      {"-- a.keys", 0, ""},
+      {"--version", 0, ""},
+      {"--help", 0, ""},
+  };
+  scratch_dir d;
+  d.write("a.keys", "F1\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    shell_result r = d.sh(std::string("\"$MWPATH\" ") + c.args);
+    EXPECT_EQ(r.status, c.status);
+    if (c.status == 2) {
+      EXPECT_EQ(r.err, std::string(c.err) + "\n" + usage);
+      EXPECT_EQ(r.out, "");
+    } else {
+      EXPECT_EQ(r.err, "");
+    }
+  }
+  EXPECT_EQ(d.sh("\"$MWPATH\" --help").out.substr(0, usage.size()), usage);
+  EXPECT_NE(d.sh("\"$MWPATH\" --help").out.find("mwpath --json design.keys"), std::string::npos);
+  EXPECT_EQ(d.sh("\"$MWPATH\" --version").out, "mwpath 1.0\n");
+  EXPECT_EQ(lines(d.sh("\"$MWPATH\" a.keys --csv").out)[1].substr(0, 9), "a.keys,,1");
+}
+
+}  // namespace
