@@ -29,10 +29,10 @@ std::string shown(const char* f, double v) {
   return buf;
 }
 
-// Within ten digits of the reference: the two sides differ only in the order
+// Within twelve digits of the reference: the two sides differ only in the order
 // of the last roundings.
 void expect_close(double actual, double expected, const std::string& what) {
-  EXPECT_NEAR(actual, expected, std::abs(expected) * 1e-10 + 1e-300) << what;
+  EXPECT_NEAR(actual, expected, std::abs(expected) * 1e-12 + 1e-300) << what;
 }
 
 class link_values : public ::testing::Test {
