@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calc/clearance.h"
+#include "calc/figures.h"
 #include "calc/link_budget.h"
 #include "calc/reliability.h"
 #include "model/analysis.h"
@@ -506,6 +507,26 @@ TEST_F(link_values, three_k_factors_match_the_reference) {
       EXPECT_EQ(c.k2_3, want[2]) << d.ghz << " GHz, column " << i;
       EXPECT_EQ(c.lowest, want[3]) << d.ghz << " GHz, column " << i;
     }
+  }
+}
+
+// The point of the lowest governing clearance: the smallest of the eleven,
+// the first from the transmit site when two are equal.
+TEST(lowest_point, the_first_of_the_lowest) {
+  const struct {
+    float lowest[profile_points];
+    int point;
+  } cases[] = {
+      {{5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5}, 5},
+      {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 0},
+      {{9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1}, 10},
+      {{3, 1, 2, 1, 2, 3, 4, 5, 6, 7, 1}, 1},
+      {{2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 0},
+  };
+  for (const auto& c : cases) {
+    figures f{};
+    for (int i = 0; i < profile_points; ++i) f.k3[i].lowest = c.lowest[i];
+    EXPECT_EQ(lowest_point(f), c.point);
   }
 }
 
