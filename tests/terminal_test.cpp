@@ -410,6 +410,21 @@ TEST_F(terminal, an_unusable_terminal_type_is_one_line_and_status_1) {
   }
 }
 
+// The reports need a design's keys: with neither a key file nor keys on
+// standard input (a terminal there), a usage line on stderr and status 2.
+TEST_F(terminal, a_report_with_no_keys_to_read_is_a_usage_error) {
+  for (const char* form : {"--json", "--csv"}) {
+    SCOPED_TRACE(form);
+    tmux t;
+    ASSERT_TRUE(t.start_wrapped(std::string("\"$1\" ") + form, program));
+    EXPECT_TRUE(t.wait_for_text(exit_report(2))) << t.dump();
+    std::vector<std::string> rows = t.screen();
+    EXPECT_EQ(rows[0], std::string("mwpath: ") + form + " needs key files or keys on standard input")
+        << t.dump();
+    EXPECT_EQ(rows[1], "usage: mwpath [--json | --csv] [FILE...]") << t.dump();
+  }
+}
+
 TEST_F(terminal, draws_on_the_terminal_when_standard_output_is_redirected) {
   tmux t;
   ASSERT_TRUE(start(t, run + " >/dev/null"));
