@@ -19,7 +19,10 @@ constexpr int search_steps = 64;
 // A(p) of P.530 for p = 10^lg %: the fade exceeded for that part of the year.
 struct fade_law {
   double a001, c1, c2, c3;
-  double at(double lg) const { return a001 * c1 * std::pow(10.0, -(c2 + c3 * lg) * lg); }
+  double at(double lg) const { return a001 * c1 * std::pow(10.0, exponent(lg)); }
+  // log10 A(p) less log10 (A0.01 C1): the search compares this, which needs
+  // no power at each step.
+  double exponent(double lg) const { return -(c2 + c3 * lg) * lg; }
 };
 
 fade_law law_for(double ghz, double a001) {
@@ -93,9 +96,11 @@ rain rain_fade(double ghz, double km, double rate_mm_h, pol_kind pol, double fad
     r.end = rain_end::above;
     r.outage_pct = 1;
   } else {
+    // A(p) > F, taken as logarithms: here F >= A(1) > 0.
+    double target = std::log10(fade_db / (law.a001 * law.c1));
     for (int step = 0; step < search_steps; ++step) {
       double mid = (lo + hi) / 2;
-      if (law.at(mid) > fade_db) {
+      if (law.exponent(mid) > target) {
         lo = mid;
       } else {
         hi = mid;
