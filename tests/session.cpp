@@ -54,4 +54,19 @@ std::string error_line_during(std::string_view keys) {
   return seen;
 }
 
+std::vector<std::string> messages_during(std::string_view keys) {
+  con::headless h(keys);
+  std::vector<std::string> seen;
+  h.on_pause = [&] {
+    std::string text;
+    for (int r = y; r <= y + 1; ++r)
+      for (int c = 1; c <= con::cols; ++c)
+        text += static_cast<char>(con::screen().cells[r - 1][c - 1].ch);
+    text.erase(text.find_last_not_of(' ') + 1);
+    seen.push_back(text);
+  };
+  run_with(h);
+  return seen;
+}
+
 }  // namespace mwtest

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/cells.h"
 
@@ -30,5 +31,9 @@ outcome run(std::string_view keys);
 // The error line as it stood during each pause of a run, row y = 23, so a
 // test can read a message that the prompt redraw later clears.
 std::string error_line_during(std::string_view keys);
+
+// Each message of a run as it stood during its pause: the command row and
+// the row below it (where a long one runs on), trailing blanks dropped.
+std::vector<std::string> messages_during(std::string_view keys);
 
 }  // namespace mwtest

@@ -9,6 +9,7 @@
 #include "model/link.h"
 #include "model/template.h"
 #include "screens/analysis_page.h"
+#include "screens/design_write.h"
 #include "screens/entries.h"
 #include "screens/error_line.h"
 #include "screens/help.h"
@@ -89,6 +90,10 @@ int command_loop() {
         break;
       case 'A':
         analysis();
+        cmd_line();
+        break;
+      case 'W':
+        write_design();
         cmd_line();
         break;
       case 'V':

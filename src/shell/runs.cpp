@@ -9,13 +9,23 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/files.h"
 #include "console/script.h"
 #include "console/terminal.h"
 #include "report/csv.h"
 #include "report/json.h"
+#include "screens/design_write.h"
 #include "shell/loop.h"
 
+namespace {
+
+con::real_files real_files;
+
+}  // namespace
+
 int run_terminal() {
+  con::use_file_store(real_files);
+  design_writes = write_policy::full;
   const char* why = "";
   con::backend* term = con::terminal_open(&why);
   if (term == nullptr) {
@@ -81,6 +91,10 @@ int run_key_files(out_form form, char* const* files, int n) {
     files = just_stdin;
     n = 1;
   }
+  // A key file may come from someone else: it may add a file in the current
+  // folder, no more, and none at all while its figures are reported.
+  con::use_file_store(real_files);
+  design_writes = form == out_form::screen ? write_policy::new_here : write_policy::none;
   int status = 0;
   bool headed = false;  // a header is out, so the next one needs a blank line before it
   std::string out;

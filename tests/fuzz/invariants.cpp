@@ -1,10 +1,14 @@
 #include "fuzz/invariants.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "console/console.h"
+#include "console/files.h"
 #include "console/headless.h"
 #include "model/analysis.h"
 #include "model/fields.h"
@@ -97,7 +101,8 @@ std::string check_page() {
   if (frq > 0 && path > 0) {
     char rate[16];
     std::snprintf(rate, sizeof rate, "%5.1f mm/h", double{rain_rate});
-    if (cells(field{57, 6}, 10) != rate) return "the rain rate is not shown as " + std::string(rate);
+    if (cells(field{57, 6}, 10) != rate)
+      return "the rain rate is not shown as " + std::string(rate);
   }
   return "";
 }
@@ -134,7 +139,60 @@ std::string check_now() {
 
 }  // namespace
 
-std::string check_keys(std::string_view keys) {
+namespace {
+
+// The link, label and analysis values as bits, to compare a design with
+// its replay.
+std::string design_bits() {
+  std::string b;
+  auto add = [&](const void* p, std::size_t n) { b.append(static_cast<const char*>(p), n); };
+  for (const float* v :
+       {&frq, &path, &tx_ant, &tx_line, &tx_pwr, &tx_elev, &rx_ant, &rx_line, &rx_sens, &rx_elev})
+    add(v, sizeof *v);
+  add(&entered, sizeof entered);
+  b += label;
+  b += '|';
+  add(&terrain, sizeof terrain);
+  add(&climate, sizeof climate);
+  add(&rain_rate, sizeof rain_rate);
+  add(&polarization, sizeof polarization);
+  return b;
+}
+
+// W's file store in the harnesses: it touches no file. A name's last letter
+// says what is there (x an existing file, d a dangling link, f a folder),
+// so that every branch of W is reached; what is written is kept with the
+// design it was written from.
+class recorder : public con::file_store {
+ public:
+  struct written {
+    std::string text;
+    std::string design;
+  };
+  std::vector<written> writes;
+
+  con::file_look look(const char* name) override {
+    std::size_t n = std::strlen(name);
+    char last = n > 0 ? name[n - 1] : '\0';
+    if (last == 'x') return {con::file_look::regular, 0};
+    if (last == 'd') return {con::file_look::dangling, 0};
+    if (last == 'f') return {con::file_look::not_regular, 0};
+    return {con::file_look::missing, 0};
+  }
+  int write(const char*, std::string_view text) override {
+    if (writes.size() < 4) writes.push_back({std::string(text), design_bits()});
+    return 0;
+  }
+};
+
+// Until the next run: a store that refuses all, as the program starts with.
+class refusing : public con::file_store {
+ public:
+  con::file_look look(const char*) override { return {con::file_look::error, EROFS}; }
+  int write(const char*, std::string_view) override { return EROFS; }
+};
+
+std::string check_session(std::string_view keys) {
   con::reset();
   con::headless h(keys);
   con::use_backend(h);
@@ -150,6 +208,29 @@ std::string check_keys(std::string_view keys) {
   } catch (const con::input_closed&) {
     if (first.empty()) first = check_now();
   }
+  return first;
+}
+
+}  // namespace
+
+std::string check_keys(std::string_view keys) {
+  recorder files;
+  con::use_file_store(files);
+  std::string first = check_session(keys);
+  // A design written by W comes back, replayed from a fresh start, bit for bit.
+  for (const recorder::written& w : files.writes) {
+    if (!first.empty()) break;
+    con::reset();
+    con::headless replay(w.text);
+    con::use_backend(replay);
+    try {
+      command_loop();
+    } catch (const con::input_closed&) {
+    }
+    if (design_bits() != w.design) first = "W wrote a design that replays otherwise:\n" + w.text;
+  }
+  static refusing none;
+  con::use_file_store(none);
   return first;
 }
 

@@ -24,10 +24,11 @@ TEST(fuzz_invariants, hold_for_every_seed_session) {
 }
 
 // Keys a user might press, weighted towards what the entries understand, plus
-// any byte at all and keys without a character, known and unknown.
+// any byte at all and keys without a character, known and unknown, and now
+// and then a whole entry, so that W has whole designs to write.
 std::string random_keys(std::mt19937& rng) {
   static const std::string common =
-      "FPTRCLHVAfptrclhvaKMkmDWUSAEdwusaeTCRPSMHVD0123456789.-+e \r\n\b\x1b\x1b";
+      "FPTRCLHVAWfptrclhvawKMkmDWUSAEdwusaeTCRPSMHVDYyNxdf/0123456789.-+e \r\n\b\x1b\x1b";
   std::uniform_int_distribution<int> len(1, 120), pick(0, 99), byte(0, 255);
   std::string keys;
   for (int n = len(rng); n > 0; --n) {
@@ -37,8 +38,15 @@ std::string random_keys(std::mt19937& rng) {
     } else if (p < 88) {
       keys += '\0';
       keys += static_cast<char>(byte(rng));
-    } else if (p < 98) {
+    } else if (p < 95) {
       keys += static_cast<char>(byte(rng));
+    } else if (p < 98) {
+      static const char* const entries[] = {
+          "F2.4\n",  "PK30\n",    "PM0.5\n",      "TA30\n",    "TL2.5\n",   "TPW5\n",    "TPD-3\n",
+          "TEM80\n", "TEF0\n",    "RA28\n",       "RL0\n",     "RSU2\n",    "RSD0\n",    "REF400\n",
+          "LLink\n", "ATMCH\x1b", "AR42\nPH\x1b", "Wd.keys\n", "Wold.x\nY", "Wold.x\nN",
+      };
+      keys += entries[static_cast<std::size_t>(byte(rng)) % std::size(entries)];
     } else {
       keys += 'Q';  // sometimes the session ends early
     }

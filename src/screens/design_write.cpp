@@ -1,0 +1,97 @@
+// W: the design on screen kept as a key file that mwpath FILE, --json and
+// --csv read back. The target is looked at by stat before anything is asked
+// or written, never opened; an existing file is replaced only on Y, and
+// the write is all or nothing.
+#include "screens/design_write.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "console/console.h"
+#include "console/files.h"
+#include "model/keys.h"
+#include "model/template.h"
+#include "report/design_keys.h"
+#include "screens/error_line.h"
+#include "screens/value_entry.h"
+
+write_policy design_writes = write_policy::full;
+
+namespace {
+
+// A long name shows as its last 40 characters after "...".
+constexpr std::size_t name_shown = 40;
+
+std::string shown(const char* name) {
+  std::size_t n = std::strlen(name);
+  if (n <= name_shown) return name;
+  return std::string("...") + (name + n - name_shown);
+}
+
+bool printable_ascii(const char* name) {
+  for (const char* c = name; *c != '\0'; ++c)
+    if (*c < 32 || *c > 126) return false;
+  return true;
+}
+
+// One line on the command row for the usual moment, as the error line shows
+// its messages. A long one runs on to the next row, which is cleared after.
+void tell(bool failed, const std::string& text) {
+  con::curoff();
+  if (failed) {
+    bloop();
+  } else {
+    beep();
+  }
+  con::gotoxy(1, y);
+  con::clreol();
+  con::cputs(text.c_str());
+  bool ran_on = con::wherey() > y;
+  wait(250);
+  if (ran_on) {
+    con::gotoxy(1, y + 1);
+    con::clreol();
+  }
+  con::curon();
+}
+
+void cannot(const char* name, const char* why) {
+  tell(true, "DATA ERROR: CANNOT WRITE " + shown(name) + ": " + why);
+}
+
+}  // namespace
+
+void write_design() {
+  char name[con::line_max + 1];
+  ask("Write design to file: ");
+  con::gets(name);
+  if (name[0] == '\0') return;  // cancelled
+  if (design_writes == write_policy::none) return;
+  if (!printable_ascii(name)) return cannot(name, "not ASCII");
+  if (design_writes == write_policy::new_here && std::strchr(name, '/') != nullptr)
+    return cannot(name, "not in the current folder");
+
+  con::file_look look = con::files().look(name);
+  switch (look.kind) {
+    case con::file_look::missing:
+      break;
+    case con::file_look::dangling:
+      return cannot(name, "dangling link");
+    case con::file_look::not_regular:
+      return cannot(name, "not a regular file");
+    case con::file_look::error:
+      return cannot(name, std::strerror(look.err));
+    case con::file_look::regular:
+      if (design_writes == write_policy::new_here) return cannot(name, "exists");
+      ask((shown(name) + " exists. Overwrite? <Y/N>: ").c_str());
+      if (upper(answer_key()) != 'Y') return;  // the file stays as it was
+      break;
+  }
+
+  std::string keys;
+  append_design_keys(keys);
+  int e = con::files().write(name, keys);
+  if (e != 0) return cannot(name, std::strerror(e));
+  tell(false, "DESIGN WRITTEN TO " + shown(name));
+}

@@ -1,0 +1,367 @@
+// W: the design on screen written to a key file. Through a recorder for the
+// questions, the messages and the round trip; through the real file system,
+// in a folder of the test's own, for the ways a write can fail.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "console/files.h"
+#include "file_recorder.h"
+#include "model/analysis.h"
+#include "model/link.h"
+#include "screens/design_write.h"
+#include "session.h"
+#include "shell_run.h"
+
+namespace {
+
+using mwtest::shell_result;
+using std::string_literals::operator""s;
+namespace fs = std::filesystem;
+
+const std::string main_prompt =
+    "STL DATA = <F>req. <P>ath <T>x <R>x <C>lear-data <L>abel <H>elp <Q>uit: ";
+
+// Every value of the design, bit for bit.
+struct design_state {
+  std::uint32_t values[11];
+  entered_marks marks;
+  std::string label;
+  terrain_kind t;
+  climate_kind c;
+  std::uint32_t rate;
+  pol_kind p;
+  bool operator==(const design_state& o) const {
+    return std::memcmp(values, o.values, sizeof values) == 0 &&
+           std::memcmp(&marks, &o.marks, sizeof marks) == 0 && label == o.label && t == o.t &&
+           c == o.c && rate == o.rate && p == o.p;
+  }
+};
+
+design_state design_now() {
+  design_state d{};
+  const float* v[] = {&frq,    &path,    &tx_ant,  &tx_line, &tx_pwr, &tx_elev,
+                      &rx_ant, &rx_line, &rx_sens, &rx_elev, &rx_sig};
+  for (int i = 0; i < 11; ++i) d.values[i] = std::bit_cast<std::uint32_t>(*v[i]);
+  d.marks = entered;
+  d.label = label;
+  d.t = terrain;
+  d.c = climate;
+  d.rate = std::bit_cast<std::uint32_t>(rain_rate);
+  d.p = polarization;
+  return d;
+}
+
+class design_write : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    con::use_file_store(files_);
+    design_writes = write_policy::full;
+  }
+  void TearDown() override {
+    con::use_file_store(refusing_);
+    design_writes = write_policy::full;
+  }
+  mwtest::file_recorder files_;
+  // Back to a store that refuses everything, as the program starts with.
+  struct : con::file_store {
+    con::file_look look(const char*) override { return {con::file_look::error, EROFS}; }
+    int write(const char*, std::string_view) override { return EROFS; }
+  } refusing_;
+};
+
+// A table of designs: every field, both units of each, an entered 0,
+// values at the bounds of their ranges, labels of the characters 32 to 126,
+// and the analysis values away from their defaults.
+const char* const designs[] = {
+    "F0.95\nPK40\nTA24\nTL2.5\nTPW10\nTEM120\nRA24\nRL3\nRSU2.5\nREF300\nLKXYZ Studio\n",
+    "F0.45\nPM100\nTA0\nTL0\nTPD-10\nTEF0\nRA50\nRL50\nRSD167\nREM2000\n",
+    "F23\nPK160.9\nTA50\nTL50\nTPW100\nTEF6562\nRA0\nRL0\nRSU224000\nREF0\n",
+    "F7.125\nPK25\nTPW.0001\nRSD0\nRSU.0011\n",
+    "F0.4496\nPM0.001\nTPW0.05\nTPD19.96\nRSD27.11\nRSD128\n",
+    "F11.2\nPM12.5\nATMCHR95\nPH\x1b",
+    "ATSCDR0.1\n\x1b" "F3\n",
+    "ACDR250\nPH\x1b",
+    "L !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQ\n",
+    "LPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~  \n",
+    "",
+    "F1\nPM1\nC",
+};
+
+// Written and replayed from a fresh start, a design comes back the same,
+// bit for bit, and so does its screen.
+TEST_F(design_write, a_design_written_and_replayed_comes_back_the_same) {
+  for (const char* keys : designs) {
+    SCOPED_TRACE(keys);
+    files_.written.clear();
+    mwtest::outcome original = mwtest::run(std::string(keys) + "Wd.keys\n");
+    design_state before = design_now();
+    ASSERT_EQ(files_.written.count("d.keys"), 1u);
+    std::string file = files_.written["d.keys"];
+    mwtest::outcome replayed = mwtest::run(file);
+    EXPECT_TRUE(design_now() == before) << file;
+    for (int r = 1; r <= 23; ++r) EXPECT_EQ(replayed.row(r), original.row(r)) << r << "\n" << file;
+    EXPECT_EQ(replayed.pauses, 0) << "a replayed entry was refused:\n" << file;
+  }
+}
+
+// One entry a line, in the internal units, and nothing for what was never
+// entered. The digits were worked in Python: 40 km / 1.60934 in single
+// precision is 24.85491 mi as the shortest decimal that reads back to it,
+// 3 m is 9.84252 ft, and 2.5 uV is 20 log10(2.5 / 224000) = -99.04616 dBm.
+TEST_F(design_write, the_key_file_holds_one_entry_a_line) {
+  mwtest::run("PK40\nRSU2.5\nTEM3\nLLink\nATSR42\nPH\x1bWd.keys\n");
+  EXPECT_EQ(files_.written["d.keys"],
+            "PM24.85491\nTEF9.84252\nRSD-99.04616\nLLink\nA\nTS\nR42\nPH\n\x1b\n");
+  mwtest::run("Wd.keys\n");
+  EXPECT_EQ(files_.written["d.keys"], "");
+}
+
+TEST_F(design_write, asks_for_a_name_and_an_empty_line_cancels) {
+  mwtest::outcome asked = mwtest::run("W");
+  EXPECT_EQ(asked.row(23), "Write design to file: " + std::string(58, ' '));
+  EXPECT_EQ(asked.screen.cx, 23);
+  mwtest::outcome o = mwtest::run("F1\nw\n");
+  EXPECT_EQ(o.pauses, 0);
+  EXPECT_TRUE(files_.looked.empty());
+  EXPECT_TRUE(files_.written.empty());
+  EXPECT_EQ(o.row(23), main_prompt + std::string(8, ' '));
+}
+
+// The messages, the name cut to its last 40 characters after "...".
+TEST_F(design_write, says_how_it_went) {
+  const std::string long_name = "designs/2026/studio-to-transmitter/kxyz-fm-main-link.keys";
+  files_.looks["/dev"] = {con::file_look::not_regular, 0};
+  files_.looks["gone"] = {con::file_look::dangling, 0};
+  files_.looks["file/x"] = {con::file_look::error, ENOTDIR};
+  const struct {
+    std::string keys;
+    std::string message;
+  } cases[] = {
+      {"Wd.keys\n", "DESIGN WRITTEN TO d.keys"},
+      {"W" + long_name + "\n", "DESIGN WRITTEN TO ..." + long_name.substr(long_name.size() - 40)},
+      {"W/dev\n", "DATA ERROR: CANNOT WRITE /dev: not a regular file"},
+      {"Wgone\n", "DATA ERROR: CANNOT WRITE gone: dangling link"},
+      {"Wfile/x\n", "DATA ERROR: CANNOT WRITE file/x: Not a directory"},
+      {"Wtab\there\n", "DATA ERROR: CANNOT WRITE tab\there: not ASCII"},
+      {"Wdel\x7f\n", "DATA ERROR: CANNOT WRITE del\x7f: not ASCII"},
+      {"Wcaf\x82\n", "DATA ERROR: CANNOT WRITE caf\x82: not ASCII"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    std::vector<std::string> seen = mwtest::messages_during(c.keys);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], c.message);
+    mwtest::outcome o = mwtest::run(c.keys);
+    bool ok = c.message.rfind("DESIGN", 0) == 0;
+    EXPECT_EQ(o.bells, ok ? 3 : 3);  // start-up, the message's bell or error sound, the prompt
+    EXPECT_EQ(o.paused_ms, 1500);
+    EXPECT_EQ(o.row(23), main_prompt + std::string(8, ' '));
+    EXPECT_EQ(o.row(24), std::string(80, ' '));  // a long message leaves nothing behind
+  }
+  files_.write_error = ENOSPC;
+  EXPECT_EQ(
+      mwtest::messages_during("Wfull.keys\n"),
+      std::vector<std::string>{"DATA ERROR: CANNOT WRITE full.keys: No space left on device"});
+}
+
+// An existing regular file: replaced on Y alone; any other key, a key
+// without a character taken whole, leaves it as it was.
+TEST_F(design_write, an_existing_file_is_replaced_only_on_y) {
+  files_.looks["old.keys"] = {con::file_look::regular, 0};
+  mwtest::outcome asked = mwtest::run("Wold.keys\n");
+  EXPECT_EQ(asked.row(23).substr(0, 38), "old.keys exists. Overwrite? <Y/N>:    ");
+  for (const std::string& no : {"N"s, "n"s, "\n"s, "x"s, "\0Y"s, "\0H"s}) {
+    files_.written.clear();
+    mwtest::outcome o = mwtest::run("F1\nWold.keys\n" + no + "F2\n");
+    EXPECT_TRUE(files_.written.empty()) << no;
+    EXPECT_EQ(o.pauses, 0) << no;
+    EXPECT_EQ(frq, 2.0f) << no;  // the keys after the answer are commands again
+    EXPECT_EQ(o.row(1).substr(0, 10), "MWPATH.C01") << no;
+  }
+  for (const char* yes : {"Y", "y"}) {
+    files_.written.clear();
+    mwtest::run(std::string("F1\nWold.keys\n") + yes);
+    EXPECT_EQ(files_.written["old.keys"], "F1\n") << yes;
+  }
+}
+
+// A key file's own W (a key file may come from someone else): a new file in
+// the current folder only; under a report, nothing at all.
+TEST_F(design_write, a_key_files_w_only_adds_a_file_here) {
+  design_writes = write_policy::new_here;
+  files_.looks["old.keys"] = {con::file_look::regular, 0};
+  EXPECT_EQ(mwtest::messages_during("Wold.keys\n"),
+            std::vector<std::string>{"DATA ERROR: CANNOT WRITE old.keys: exists"});
+  EXPECT_EQ(
+      mwtest::messages_during("W../up.keys\n"),
+      std::vector<std::string>{"DATA ERROR: CANNOT WRITE ../up.keys: not in the current folder"});
+  EXPECT_EQ(mwtest::messages_during("Wnew.keys\n"),
+            std::vector<std::string>{"DESIGN WRITTEN TO new.keys"});
+  design_writes = write_policy::none;
+  files_.written.clear();
+  files_.looked.clear();
+  mwtest::outcome o = mwtest::run("F1\nWnone.keys\nF2\n");
+  EXPECT_TRUE(files_.looked.empty());
+  EXPECT_TRUE(files_.written.empty());
+  EXPECT_EQ(o.pauses, 0);
+  EXPECT_EQ(frq, 2.0f);
+}
+
+// ---- The real file system, in a folder of the test's own ----
+
+class writing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_mask_ = umask(022);
+    con::use_file_store(real_);
+    design_writes = write_policy::full;
+  }
+  void TearDown() override {
+    umask(old_mask_);
+    con::use_file_store(refusing_);
+  }
+  std::string at(const std::string& name) const { return dir_.path() + "/" + name; }
+  std::string read(const std::string& name) const {
+    std::ifstream in(at(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // The folder holds these names and nothing else: no temporary file.
+  std::vector<std::string> names() const {
+    std::vector<std::string> n;
+    for (const auto& e : fs::directory_iterator(dir_.path())) n.push_back(e.path().filename());
+    std::sort(n.begin(), n.end());
+    return n;
+  }
+  mwtest::outcome w(const std::string& name, const std::string& answer = "") {
+    return mwtest::run("F1\nW" + at(name) + "\n" + answer);
+  }
+  std::vector<std::string> message(const std::string& name, const std::string& answer = "") {
+    return mwtest::messages_during("F1\nW" + at(name) + "\n" + answer);
+  }
+
+  mwtest::scratch_dir dir_;
+  con::real_files real_;
+  struct : con::file_store {
+    con::file_look look(const char*) override { return {con::file_look::error, EROFS}; }
+    int write(const char*, std::string_view) override { return EROFS; }
+  } refusing_;
+  mode_t old_mask_ = 0;
+};
+
+TEST_F(writing, a_new_file_takes_the_umasks_bits) {
+  w("new.keys");
+  EXPECT_EQ(read("new.keys"), "F1\n");
+  struct stat st {};
+  ASSERT_EQ(stat(at("new.keys").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  EXPECT_EQ(names(), std::vector<std::string>{"new.keys"});
+}
+
+TEST_F(writing, an_existing_file_is_kept_on_n_and_replaced_on_y_with_its_bits) {
+  dir_.write("old.keys", "old design\n");
+  chmod(at("old.keys").c_str(), 0640);
+  w("old.keys", "N");
+  EXPECT_EQ(read("old.keys"), "old design\n");
+  w("old.keys", "Y");
+  EXPECT_EQ(read("old.keys"), "F1\n");
+  struct stat st {};
+  ASSERT_EQ(stat(at("old.keys").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(names(), std::vector<std::string>{"old.keys"});
+}
+
+// Through a link to its target: the link stays a link, and the file it
+// names holds the design.
+TEST_F(writing, a_link_is_followed_to_its_target) {
+  dir_.write("real.keys", "old\n");
+  ASSERT_EQ(symlink("real.keys", at("link.keys").c_str()), 0);
+  w("link.keys", "Y");
+  EXPECT_EQ(read("real.keys"), "F1\n");
+  EXPECT_TRUE(fs::is_symlink(at("link.keys")));
+  EXPECT_EQ(names(), (std::vector<std::string>{"link.keys", "real.keys"}));
+}
+
+// Each refusal and failure leaves the folder as it was.
+TEST_F(writing, what_cannot_be_written_is_left_alone) {
+  dir_.write("plain", "text\n");
+  fs::create_directory(at("folder"));
+  ASSERT_EQ(mkfifo(at("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("nothing-there", at("dangling").c_str()), 0);
+  const std::vector<std::string> before = names();
+  const struct {
+    const char* name;
+    const char* why;
+  } cases[] = {
+      {"no-such-folder/d.keys", "No such file or directory"},
+      {"plain/d.keys", "Not a directory"},
+      {"pipe", "not a regular file"},
+      {"folder", "not a regular file"},
+      {"dangling", "dangling link"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> seen = message(c.name, "Y");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0].find(std::string(": ") + c.why), std::string::npos) << seen[0];
+    EXPECT_EQ(seen[0].rfind("DATA ERROR: CANNOT WRITE ", 0), 0u) << seen[0];
+    EXPECT_EQ(names(), before);
+  }
+  EXPECT_EQ(read("plain"), "text\n");
+  EXPECT_TRUE(fs::is_fifo(at("pipe")));
+  EXPECT_TRUE(fs::is_empty(at("folder")));
+}
+
+// A write that fails part way leaves the old file as it was and no
+// temporary file behind.
+TEST_F(writing, a_write_that_fails_part_way_leaves_the_old_file) {
+  struct failing : con::real_files {
+    long put(int fd, const char* bytes, unsigned long n) override {
+      if (n > 1) return con::real_files::put(fd, bytes, 1);  // one byte gets there
+      errno = ENOSPC;
+      return -1;
+    }
+  } full;
+  con::use_file_store(full);
+  dir_.write("old.keys", "old design\n");
+  std::vector<std::string> seen = message("old.keys", "Y");
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_NE(seen[0].find(": No space left on device"), std::string::npos) << seen[0];
+  EXPECT_EQ(read("old.keys"), "old design\n");
+  EXPECT_EQ(names(), std::vector<std::string>{"old.keys"});
+  message("new.keys");
+  EXPECT_EQ(names(), std::vector<std::string>{"old.keys"});
+}
+
+// The real program: in a terminal W may replace a file (see the terminal
+// tests); a key file's W only adds a new one in the current folder, and a
+// report's none at all.
+TEST(design_write_program, a_key_file_cannot_overwrite_anything) {
+  mwtest::scratch_dir d;
+  d.write("mine.keys", "my design\n");
+  d.write("evil.keys", "F1\nWmine.keys\nY\nW../escape.keys\nWnew.keys\n");
+  shell_result r = d.sh("\"$MWPATH\" evil.keys > /dev/null");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(d.read("mine.keys"), "my design\n");
+  EXPECT_EQ(d.read("new.keys"), "F1\n");
+  EXPECT_FALSE(fs::exists(d.path() + "/../escape.keys"));
+  d.write("report.keys", "F2\nWreported.keys\n");
+  EXPECT_EQ(d.sh("\"$MWPATH\" --json report.keys > /dev/null").status, 0);
+  EXPECT_EQ(d.sh("\"$MWPATH\" --csv report.keys > /dev/null").status, 0);
+  EXPECT_FALSE(fs::exists(d.path() + "/reported.keys"));
+  EXPECT_EQ(d.sh("\"$MWPATH\" report.keys > /dev/null").status, 0);
+  EXPECT_EQ(d.read("reported.keys"), "F2\n");
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// A file store that touches no file: it answers each look as it is told and
+// keeps what would have been written. The tests of W and the fuzz
+// harnesses put it in place of the real one.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "console/files.h"
+
+namespace mwtest {
+
+class file_recorder : public con::file_store {
+ public:
+  // Names are missing unless told otherwise here.
+  std::map<std::string, con::file_look> looks;
+  int write_error = 0;  // what a write returns
+  std::vector<std::string> looked;
+  std::map<std::string, std::string> written;
+
+  con::file_look look(const char* name) override {
+    looked.emplace_back(name);
+    auto it = looks.find(name);
+    return it == looks.end() ? con::file_look{con::file_look::missing, 0} : it->second;
+  }
+  int write(const char* name, std::string_view text) override {
+    if (write_error == 0) written[name] = std::string(text);
+    return write_error;
+  }
+};
+
+}  // namespace mwtest
