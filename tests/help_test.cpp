@@ -60,6 +60,8 @@ TEST(help, each_page_covers_its_subject) {
       {2, "<T>errain"},
       {2, "<R>ain rate (0 to 250 mm/h)"},
       {2, "<Esc> back"},
+      {2, "<W>rite keeps the design as a key file"},
+      {2, "--json and --csv"},
       {3, "space or frequency diversity"},
       {3, "ITU-R P.530"},
       {3, "P.838"},

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "screens/help_text.h"
+#include "shell_run.h"
 #include "tmux.h"
 
 namespace {
@@ -410,6 +411,33 @@ TEST_F(terminal, an_unusable_terminal_type_is_one_line_and_status_1) {
   }
 }
 
+// A design made in the terminal, kept with W, and read back as a key file;
+// the second W asks before it replaces the file.
+TEST_F(terminal, w_keeps_a_design_as_a_key_file) {
+  mwtest::scratch_dir d;
+  tmux t;
+  ASSERT_TRUE(start(t, "cd '" + d.path() + "' && \"$1\""));
+  t.send_text("F0.95\r");
+  t.send_text("PM20\r");
+  t.send_text("W");
+  EXPECT_TRUE(t.wait_for_row(23, "Write design to file:")) << t.dump();
+  t.send_text("link.keys\r");
+  EXPECT_TRUE(t.wait_for_row(23, "DESIGN WRITTEN TO link.keys")) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  EXPECT_EQ(d.read("link.keys"), "F0.95\nPM20\n");
+  t.send_text("TA30\r");
+  t.send_text("Wlink.keys\r");
+  EXPECT_TRUE(t.wait_for_row(23, "link.keys exists. Overwrite? <Y/N>:")) << t.dump();
+  t.send_text("y");
+  EXPECT_TRUE(t.wait_for_row(23, "DESIGN WRITTEN TO link.keys")) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  t.send_keys({"q"});
+  expect_given_back(t, 0);
+  EXPECT_EQ(d.read("link.keys"), "F0.95\nPM20\nTA30\n");
+  mwtest::shell_result back = d.sh("\"$MWPATH\" --csv link.keys");
+  EXPECT_NE(back.out.find("\nlink.keys,,0.95,20,32.1868,30,"), std::string::npos) << back.out;
+}
+
 // The reports need a design's keys: with neither a key file nor keys on
 // standard input (a terminal there), a usage line on stderr and status 2.
 TEST_F(terminal, a_report_with_no_keys_to_read_is_a_usage_error) {
@@ -419,7 +447,8 @@ TEST_F(terminal, a_report_with_no_keys_to_read_is_a_usage_error) {
     ASSERT_TRUE(t.start_wrapped(std::string("\"$1\" ") + form, program));
     EXPECT_TRUE(t.wait_for_text(exit_report(2))) << t.dump();
     std::vector<std::string> rows = t.screen();
-    EXPECT_EQ(rows[0], std::string("mwpath: ") + form + " needs key files or keys on standard input")
+    EXPECT_EQ(rows[0],
+              std::string("mwpath: ") + form + " needs key files or keys on standard input")
         << t.dump();
     EXPECT_EQ(rows[1], "usage: mwpath [--json | --csv] [FILE...]") << t.dump();
   }

@@ -107,8 +107,8 @@ constexpr const char* const help_msg[help_pages][help_lines] = {
         " and, at every tenth of the path, the highest obstacle cleared at K=1.          ",
         " <A>nalysis: availability, rain fade and clearance at three K; there <T>errain  ",
         " <C>limate <R>ain rate (0 to 250 mm/h) <P>olarization, and <Esc> back.          ",
-        " <L>abel names the system; <C>lear-data starts afresh. A design kept as keys:   ",
-        " mwpath < design.keys > design.txt prints the screen of a key file as text.     ",
+        " <L>abel names the system; <C>lear-data starts afresh; <W>rite keeps the design ",
+        " as a key file: mwpath name.keys shows it again, --json and --csv report it.    ",
         "                                                                                ",
     },
     // pg 3: Raising fade margin and clearance, and further reading.
