@@ -91,7 +91,7 @@ const char* const designs[] = {
     "F7.125\nPK25\nTPW.0001\nRSD0\nRSU.0011\n",
     "F0.4496\nPM0.001\nTPW0.05\nTPD19.96\nRSD27.11\nRSD128\n",
     "F11.2\nPM12.5\nATMCHR95\nPH\x1b",
-    "ATSCDR0.1\n\x1b" "F3\n",
+    "ATSCDR0.1\n\033F3\n",
     "ACDR250\nPH\x1b",
     "L !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQ\n",
     "LPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~  \n",
@@ -164,8 +164,7 @@ TEST_F(design_write, says_how_it_went) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], c.message);
     mwtest::outcome o = mwtest::run(c.keys);
-    bool ok = c.message.rfind("DESIGN", 0) == 0;
-    EXPECT_EQ(o.bells, ok ? 3 : 3);  // start-up, the message's bell or error sound, the prompt
+    EXPECT_EQ(o.bells, 3);  // start-up, the message's bell or the error sound, the prompt
     EXPECT_EQ(o.paused_ms, 1500);
     EXPECT_EQ(o.row(23), main_prompt + std::string(8, ' '));
     EXPECT_EQ(o.row(24), std::string(80, ' '));  // a long message leaves nothing behind

@@ -36,9 +36,10 @@ std::vector<std::string> lines(const std::string& text) {
 // The worked example of the analysis, and designs that reach the corners:
 // rain at both ends of its search, a negative fade margin, values never
 // entered, an entered 0, both polarizations, every terrain and climate.
+const char worked_example[] =
+    "LStudio to Mt. Wilson\nF0.95\nPM20\nTA22.6\nRA22.6\nTL3\nRL3\nTPD30\nRSD78\nTEF1200\nREF900\n";
 const char* const designs[] = {
-    "LStudio to Mt. Wilson\nF0.95\nPM20\nTA22.6\nRA22.6\nTL3\nRL3\nTPD30\nRSD78\nTEF1200\n"
-    "REF900\n",
+    worked_example,
     "F23\nPK5\nTA50\nRA50\nTPD20\nRSD80\nAR42\n\x1b",
     "F23\nPK5\nTA20\nTPD10\nRSD80\nAR42\nPHTSCH\x1b",
     "F11\nPM12.5\nTA38\nRA38\nTL0\nRL0\nTPW0.5\nRSU2\nTEM300\nREM150\nATMCDR95\nPH\x1b",
