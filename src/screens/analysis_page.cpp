@@ -27,12 +27,14 @@ void page_line() {
 }
 
 // One key picks one of a value's choices, listed by their keys in order.
-int choose(const char* question, const char* keys, err::code wrong, int& choice) {
+// The keys are in the order of the kind's values.
+template <typename kind>
+int choose(const char* question, const char* keys, err::code wrong, kind& value) {
   ask(question);
   int key = upper(answer_key());
   for (int i = 0; keys[i] != '\0'; ++i) {
     if (key == keys[i]) {
-      choice = i;
+      value = static_cast<kind>(i);
       return err::accepted;
     }
   }
@@ -40,24 +42,13 @@ int choose(const char* question, const char* keys, err::code wrong, int& choice)
 }
 
 int terrain_data() {
-  int t = 0;
-  int code = choose("Terrain <S>mooth <A>verage <M>ountainous: ", "SAM", err::terrain_key, t);
-  if (code == err::accepted) terrain = static_cast<terrain_kind>(t);
-  return code;
+  return choose("Terrain <S>mooth <A>verage <M>ountainous: ", "SAM", err::terrain_key, terrain);
 }
-
 int climate_data() {
-  int c = 0;
-  int code = choose("Climate <H>umid <T>emperate <D>ry: ", "HTD", err::climate_key, c);
-  if (code == err::accepted) climate = static_cast<climate_kind>(c);
-  return code;
+  return choose("Climate <H>umid <T>emperate <D>ry: ", "HTD", err::climate_key, climate);
 }
-
 int pol_data() {
-  int p = 0;
-  int code = choose("Polarization <H>orizontal or <V>ertical: ", "HV", err::pol_key, p);
-  if (code == err::accepted) polarization = static_cast<pol_kind>(p);
-  return code;
+  return choose("Polarization <H>orizontal or <V>ertical: ", "HV", err::pol_key, polarization);
 }
 
 // The rate is shown with the other figures, so the entry itself prints nothing.
@@ -77,18 +68,8 @@ constexpr value_entry rain_entry{
     .show = show_nothing,
 };
 
-// As the main screen's entry ending: recalculate on an accepted value, or
-// say why it was refused.
 void page_ending(int code) {
-  if (code != err::accepted) {
-    data_err(code);
-    page_line();
-    return;
-  }
-  con::curoff();
-  page_figures();
-  page_line();
-  con::curon();
+  entry_ending(code, page_figures, page_line);
 }
 
 }  // namespace

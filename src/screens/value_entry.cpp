@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "model/template.h"
 #include "model/units.h"
+#include "screens/error_line.h"
 #include "screens/number.h"
 
 namespace {
@@ -48,6 +49,18 @@ int enter_value(const value_entry& e) {
   if (e.mark) *e.mark = true;
   e.show(e.at, v);
   return 0;
+}
+
+void entry_ending(int code, void (*recalculate)(), void (*prompt)()) {
+  if (code != err::accepted) {
+    data_err(code);
+    prompt();
+    return;
+  }
+  con::curoff();
+  recalculate();
+  prompt();
+  con::curon();
 }
 
 int answer_key() {

@@ -14,6 +14,7 @@
 #include "screens/error_line.h"
 #include "screens/help.h"
 #include "screens/results.h"
+#include "screens/value_entry.h"
 
 void do_day() {
   con::date d;
@@ -46,19 +47,14 @@ void start_up() {
 
 namespace {
 
-// After an entry: recalculate what an accepted value changes, or say why it
-// was refused.
-void entry_ending(int code) {
-  if (code != err::accepted) {
-    data_err(code);
-    cmd_line();
-    return;
-  }
-  con::curoff();
+// The main screen's recalculation: the link budget, then the clearance.
+void recalculate() {
   stl();
   profile();
-  cmd_line();
-  con::curon();
+}
+
+void main_ending(int code) {
+  entry_ending(code, recalculate, cmd_line);
 }
 
 }  // namespace
@@ -69,16 +65,16 @@ int command_loop() {
   for (;;) {
     switch (upper(con::getche())) {
       case 'F':
-        entry_ending(freq_data());
+        main_ending(freq_data());
         break;
       case 'P':
-        entry_ending(path_data());
+        main_ending(path_data());
         break;
       case 'T':
-        entry_ending(tx_data());
+        main_ending(tx_data());
         break;
       case 'R':
-        entry_ending(rx_data());
+        main_ending(rx_data());
         break;
       case 'L':
         stl_label();

@@ -32,6 +32,11 @@ struct value_entry {
 // error code. A rejected entry leaves the link data and the field as they were.
 int enter_value(const value_entry& e);
 
+// After an entry, on the main screen or the analysis page: an accepted value
+// recalculates what it changes with the cursor hidden, a refused one shows
+// why on the error line; either way the prompt is redrawn after.
+void entry_ending(int code, void (*recalculate)(), void (*prompt)());
+
 // Clears the command row and writes a question at its start.
 void ask(const char* question);
 // Reads the one key that answers a question, echoed. A key without a
