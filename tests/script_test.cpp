@@ -58,6 +58,17 @@ TEST(script_mode, end_of_input_prints_the_screen_with_todays_date) {
   EXPECT_EQ(line(r.out, 24), "");
 }
 
+// A key file may open the analysis page and set its values: the screen
+// printed at the end of the keys is the page then shown.
+TEST(script_mode, prints_the_analysis_page_when_the_keys_end_on_it) {
+  result r = run_binary("F11\nPM10\nATSR42\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(line(r.out, 1),
+            "RELIABILITY ANALYSIS +++ Availability, Rain Fade, Clearance at Three K Factors");
+  EXPECT_EQ(line(r.out, 6).substr(0, 22), "  Terrain: smooth     ");
+  EXPECT_EQ(line(r.out, 6).substr(38), "Rain rate R0.01:   42.0 mm/h");
+}
+
 TEST(script_mode, q_clears_and_prints_nothing) {
   for (const std::string& keys : {std::string("Q"), std::string("xq\n"), std::string("\0Q", 2)}) {
     result r = run_binary(keys);
