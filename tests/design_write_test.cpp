@@ -169,6 +169,10 @@ TEST_F(design_write, says_how_it_went) {
     EXPECT_EQ(o.row(23), main_prompt + std::string(8, ' '));
     EXPECT_EQ(o.row(24), std::string(80, ' '));  // a long message leaves nothing behind
   }
+  // A name typed past the end of the command row leaves nothing on the next.
+  mwtest::outcome o = mwtest::run("W" + std::string(100, 'n') + "\n");
+  EXPECT_EQ(o.row(24), std::string(80, ' '));
+  EXPECT_EQ(o.row(25), std::string(80, ' '));
   files_.write_error = ENOSPC;
   EXPECT_EQ(
       mwtest::messages_during("Wfull.keys\n"),
