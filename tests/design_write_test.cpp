@@ -70,15 +70,10 @@ class design_write : public ::testing::Test {
     design_writes = write_policy::full;
   }
   void TearDown() override {
-    con::use_file_store(refusing_);
+    con::use_file_store(con::no_files());  // as the program starts
     design_writes = write_policy::full;
   }
   mwtest::file_recorder files_;
-  // Back to a store that refuses everything, as the program starts with.
-  struct : con::file_store {
-    con::file_look look(const char*) override { return {con::file_look::error, EROFS}; }
-    int write(const char*, std::string_view) override { return EROFS; }
-  } refusing_;
 };
 
 // A table of designs: every field, both units of each, an entered 0,
@@ -233,7 +228,7 @@ class writing : public ::testing::Test {
   }
   void TearDown() override {
     umask(old_mask_);
-    con::use_file_store(refusing_);
+    con::use_file_store(con::no_files());  // as the program starts
   }
   std::string at(const std::string& name) const { return dir_.path() + "/" + name; }
   std::string read(const std::string& name) const {
@@ -256,10 +251,6 @@ class writing : public ::testing::Test {
 
   mwtest::scratch_dir dir_;
   con::real_files real_;
-  struct : con::file_store {
-    con::file_look look(const char*) override { return {con::file_look::error, EROFS}; }
-    int write(const char*, std::string_view) override { return EROFS; }
-  } refusing_;
   mode_t old_mask_ = 0;
 };
 

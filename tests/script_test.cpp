@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "shell_run.h"
+
 namespace {
 
 struct result {
@@ -112,22 +114,6 @@ TEST(command_line, help_goes_to_stdout_and_errors_to_stderr) {
 
 namespace {
 
-// The exit status of a shell command line, with "$1" the program, and what
-// came out on its stderr; its standard output is thrown away unless the line
-// sends it elsewhere.
-result run_line(const std::string& line) {
-  // The line's own redirections, inside the braces, win over the outer ones.
-  std::string cmd = "sh -c '{ " + line + "; } 2>&1 >/dev/null' sh " + MWPATH_BINARY;
-  FILE* p = popen(cmd.c_str(), "r");
-  result r{-1, ""};
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
-
 // Output that cannot be written, and input that cannot be read, are
 // failures: one line on stderr that names the problem, and status 1. A full
 // disk is /dev/full; "exec >&-" closes standard output.
@@ -137,22 +123,23 @@ TEST(exit_status, tells_of_a_failed_write_or_read) {
     int status;
     const char* err;
   } cases[] = {
-      {"printf \"F1\\n\" | \"$1\" >/dev/full", 1,
+      {"printf \"F1\\n\" | \"$MWPATH\" >/dev/full", 1,
        "mwpath: cannot write standard output: No space left on device\n"},
-      {"printf \"F1\\n\" | \"$1\" >&-", 1,
+      {"printf \"F1\\n\" | \"$MWPATH\" >&-", 1,
        "mwpath: cannot write standard output: Bad file descriptor\n"},
-      {"\"$1\" --help >/dev/full", 1,
+      {"\"$MWPATH\" --help >/dev/full", 1,
        "mwpath: cannot write standard output: No space left on device\n"},
-      {"\"$1\" --version >/dev/full", 1,
+      {"\"$MWPATH\" --version >/dev/full", 1,
        "mwpath: cannot write standard output: No space left on device\n"},
-      {"\"$1\" </", 1, "mwpath: cannot read standard input: Is a directory\n"},
-      {"printf \"F1\\n\" | \"$1\" >/dev/null", 0, ""},
-      {"printf Q | \"$1\" >/dev/full", 0, ""},  // Q prints nothing, so nothing fails
+      {"\"$MWPATH\" </", 1, "mwpath: cannot read standard input: Is a directory\n"},
+      {"printf \"F1\\n\" | \"$MWPATH\" >/dev/null", 0, ""},
+      {"printf Q | \"$MWPATH\" >/dev/full", 0, ""},  // Q prints nothing, so nothing fails
   };
+  mwtest::scratch_dir d;
   for (const auto& c : cases) {
-    result r = run_line(c.line);
+    mwtest::shell_result r = d.sh(c.line);
     EXPECT_EQ(r.status, c.status) << c.line;
-    EXPECT_EQ(r.out, c.err) << c.line;
+    EXPECT_EQ(r.err, c.err) << c.line;
   }
 }
 

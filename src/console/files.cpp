@@ -51,6 +51,10 @@ file_store& files() {
   return *store;
 }
 
+file_store& no_files() {
+  return refusing;
+}
+
 file_look real_files::look(const char* name) {
   struct stat st {};
   if (stat(name, &st) == 0)

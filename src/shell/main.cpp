@@ -5,9 +5,7 @@
 // or its figures as JSON or CSV.
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "model/version.h"
 #include "shell/args.h"
@@ -39,14 +37,6 @@ constexpr char about[] =
     "  mwpath --json design.keys | python3 -m json.tool\n"
     "  mwpath --csv *.keys > links.csv\n";
 
-// The exit status once standard output is written: 0 when all of it got
-// there, else 1 with one line on stderr that says why not.
-int written(bool ok) {
-  if (ok && std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
-  std::fprintf(stderr, "mwpath: cannot write standard output: %s\n", std::strerror(errno));
-  return 1;
-}
-
 int usage_error(const char* line) {
   std::fprintf(stderr, "%s\n%s", line, usage_text);
   return 2;
@@ -60,10 +50,10 @@ int main(int argc, char** argv) {
     case command::help:
       std::fputs(usage_text, stdout);
       std::fputs(about, stdout);
-      return written(true);
+      return output_status(0);
     case command::version:
       std::puts("mwpath " MWPATH_VERSION);
-      return written(true);
+      return output_status(0);
     case command::usage_error:
       return usage_error(c.error);
     case command::run:

@@ -148,10 +148,12 @@ int run_key_files(out_form form, char* const* files, int n) {
         break;
     }
   }
+  return output_status(status);
+}
+
+int output_status(int status) {
   note_write(std::fflush(stdout) == 0);
-  if (write_errno != 0) {
-    std::fprintf(stderr, "mwpath: cannot write standard output: %s\n", std::strerror(write_errno));
-    return 1;
-  }
-  return status;
+  if (write_errno == 0) return status;
+  std::fprintf(stderr, "mwpath: cannot write standard output: %s\n", std::strerror(write_errno));
+  return 1;
 }

@@ -1,6 +1,5 @@
 #include "fuzz/invariants.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -185,13 +184,6 @@ class recorder : public con::file_store {
   }
 };
 
-// Until the next run: a store that refuses all, as the program starts with.
-class refusing : public con::file_store {
- public:
-  con::file_look look(const char*) override { return {con::file_look::error, EROFS}; }
-  int write(const char*, std::string_view) override { return EROFS; }
-};
-
 std::string check_session(std::string_view keys) {
   con::reset();
   con::headless h(keys);
@@ -229,8 +221,7 @@ std::string check_keys(std::string_view keys) {
     }
     if (design_bits() != w.design) first = "W wrote a design that replays otherwise:\n" + w.text;
   }
-  static refusing none;
-  con::use_file_store(none);
+  con::use_file_store(con::no_files());
   return first;
 }
 

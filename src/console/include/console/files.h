@@ -30,10 +30,11 @@ class file_store {
   virtual int write(const char* name, std::string_view text) = 0;
 };
 
-// The store every use goes through; until one is given, a store that
-// refuses all (every look fails with EROFS and every write too).
+// The store every use goes through; until one is given, no_files().
 void use_file_store(file_store& s);
 file_store& files();
+// A store that refuses all: every look fails with EROFS and every write too.
+file_store& no_files();
 
 // The real file system. A write goes to a temporary file in the target's
 // folder (a link's target's folder for a link), is synced, takes the old

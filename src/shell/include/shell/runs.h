@@ -13,3 +13,7 @@ int run_terminal();
 // run. Returns the exit status: 0, or 1 after a file that could not be read
 // or output that could not be written.
 int run_key_files(out_form form, char* const* files, int n);
+
+// Standard output flushed: status when everything written got there, else 1
+// with one line on stderr that says why not.
+int output_status(int status);
