@@ -49,8 +49,9 @@ std::string scratch_dir::read(const std::string& name) const {
 
 shell_result scratch_dir::sh(const std::string& line) const {
   std::string out = path_ + "/.stdout", err = path_ + "/.stderr";
-  std::string cmd = "cd " + sh_quoted(path_) + " && MWPATH=" + sh_quoted(MWPATH_BINARY) + " sh -c " +
-                    sh_quoted(line) + " >" + sh_quoted(out) + " 2>" + sh_quoted(err) + " </dev/null";
+  std::string cmd = "cd " + sh_quoted(path_) + " && MWPATH=" + sh_quoted(MWPATH_BINARY) +
+                    " sh -c " + sh_quoted(line) + " >" + sh_quoted(out) + " 2>" + sh_quoted(err) +
+                    " </dev/null";
   int st = std::system(cmd.c_str());
   shell_result r;
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
