@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "console/console.h"
+#include "console/files.h"
+#include "model/design.h"
+#include "screens/session.h"
 #include "shell/loop.h"
 
 namespace mwbench {
@@ -20,8 +23,10 @@ std::size_t cyclic_keys::refill(char* buf, std::size_t size) {
 bool run_program(con::headless& keys) {
   con::reset();
   con::use_backend(keys);
+  design d{};
+  session s{d, con::no_files(), write_policy::full};
   try {
-    command_loop();
+    command_loop(s);
   } catch (const con::input_closed&) {
     return true;
   }

@@ -17,7 +17,10 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
+#include "console/files.h"
 #include "console/headless.h"
+#include "model/design.h"
+#include "screens/session.h"
 #include "shell/loop.h"
 
 namespace {
@@ -155,8 +158,10 @@ int main() {
   floor_keys keys(read_steps());
   con::reset();
   con::use_backend(keys);
+  design d{};
+  session s{d, con::no_files(), write_policy::full};
   try {
-    command_loop();
+    command_loop(s);
     // Q: the cleared screen is what the terminal would show last.
     keys.present();
     keys.finish_step();

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "model/analysis.h"
+#include "model/design.h"
 #include "model/errors.h"
-#include "model/link.h"
 #include "screens/error_line.h"
 #include "session.h"
 
@@ -129,11 +129,11 @@ TEST(analysis_page, the_keys_set_the_analysis_values) {
       {"APhpv", terrain_kind::average, climate_kind::temperate, 0, pol_kind::vertical},
   };
   for (const auto& c : cases) {
-    mwtest::run(c.keys);
-    EXPECT_EQ(terrain, c.t) << c.keys;
-    EXPECT_EQ(climate, c.c) << c.keys;
-    EXPECT_EQ(rain_rate, c.rate) << c.keys;
-    EXPECT_EQ(polarization, c.p) << c.keys;
+    ::design d = mwtest::run(c.keys).d;
+    EXPECT_EQ(d.terrain, c.t) << c.keys;
+    EXPECT_EQ(d.climate, c.c) << c.keys;
+    EXPECT_EQ(d.rain_rate, c.rate) << c.keys;
+    EXPECT_EQ(d.polarization, c.p) << c.keys;
   }
 }
 
@@ -155,10 +155,10 @@ TEST(analysis_page, wrong_keys_and_rates_are_refused) {
     mwtest::outcome o = mwtest::run(set + (c.keys + 1));
     EXPECT_EQ(o.pauses, 1);
     EXPECT_EQ(o.paused_ms, 1500);
-    EXPECT_EQ(terrain, terrain_kind::smooth);
-    EXPECT_EQ(climate, climate_kind::humid);
-    EXPECT_EQ(rain_rate, 42.0f);
-    EXPECT_EQ(polarization, pol_kind::horizontal);
+    EXPECT_EQ(o.d.terrain, terrain_kind::smooth);
+    EXPECT_EQ(o.d.climate, climate_kind::humid);
+    EXPECT_EQ(o.d.rain_rate, 42.0f);
+    EXPECT_EQ(o.d.polarization, pol_kind::horizontal);
     EXPECT_EQ(o.row(23), padded(page_prompt));  // the page's prompt is back
   }
 }
@@ -170,8 +170,8 @@ TEST(analysis_page, a_key_without_a_character_is_dropped_whole) {
     mwtest::outcome o = mwtest::run(keys + "TM");
     EXPECT_EQ(o.row(1), padded(title)) << keys;
     EXPECT_EQ(o.row(23), padded(page_prompt)) << keys;
-    EXPECT_EQ(terrain, terrain_kind::mountainous) << keys;
-    EXPECT_EQ(polarization, pol_kind::vertical) << keys;
+    EXPECT_EQ(o.d.terrain, terrain_kind::mountainous) << keys;
+    EXPECT_EQ(o.d.polarization, pol_kind::vertical) << keys;
     EXPECT_FALSE(o.quit) << keys;
   }
 }
@@ -213,8 +213,8 @@ TEST(analysis_page, values_stay_between_visits_and_c_resets_them) {
                                         design + "A");
   mwtest::outcome fresh = mwtest::run(design + "A");
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(cleared.row(r), fresh.row(r)) << r;
-  EXPECT_EQ(terrain, terrain_kind::average);
-  EXPECT_EQ(rain_rate, 0.0f);
+  EXPECT_EQ(cleared.d.terrain, terrain_kind::average);
+  EXPECT_EQ(cleared.d.rain_rate, 0.0f);
 }
 
 // The label is shown on the page as on the main screen.

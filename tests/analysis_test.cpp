@@ -10,8 +10,8 @@
 
 #include "calc/clearance.h"
 #include "calc/link_budget.h"
-#include "model/fields.h"
-#include "model/link.h"
+#include "model/design.h"
+#include "screens/fields.h"
 #include "session.h"
 
 namespace {
@@ -33,14 +33,13 @@ std::string cell(const mwtest::outcome& o, int r, int i) {
 
 class budget_numbers : public ::testing::Test {
  protected:
-  void SetUp() override { clear_link_data(); }
-  void TearDown() override { clear_link_data(); }
+  design d{};
 };
 
 TEST_F(budget_numbers, one_ghz_over_one_mile_loses_exactly_96_6_db) {
-  frq = 1;
-  path = 1;
-  budget b = link_budget();
+  d.frq = 1;
+  d.path = 1;
+  budget b = link_budget(d);
   EXPECT_EQ(b.loss, 96.6f);
   EXPECT_EQ(b.rx_sig, -96.6f);
   EXPECT_EQ(b.fmrg, -96.6f);
@@ -49,16 +48,16 @@ TEST_F(budget_numbers, one_ghz_over_one_mile_loses_exactly_96_6_db) {
 }
 
 TEST_F(budget_numbers, doubling_frequency_or_path_adds_6_db_and_ten_times_the_path_20) {
-  frq = 2.5;
-  path = 7;
-  float base = link_budget().loss;
-  frq = 5;
-  EXPECT_NEAR(link_budget().loss - base, 6.0206, 1e-4);
-  frq = 2.5;
-  path = 14;
-  EXPECT_NEAR(link_budget().loss - base, 6.0206, 1e-4);
-  path = 70;
-  EXPECT_NEAR(link_budget().loss - base, 20, 1e-4);
+  d.frq = 2.5;
+  d.path = 7;
+  float base = link_budget(d).loss;
+  d.frq = 5;
+  EXPECT_NEAR(link_budget(d).loss - base, 6.0206, 1e-4);
+  d.frq = 2.5;
+  d.path = 14;
+  EXPECT_NEAR(link_budget(d).loss - base, 6.0206, 1e-4);
+  d.path = 70;
+  EXPECT_NEAR(link_budget(d).loss - base, 20, 1e-4);
 }
 
 // Every gain, the power and each line loss moves the received signal and
@@ -66,25 +65,26 @@ TEST_F(budget_numbers, doubling_frequency_or_path_adds_6_db_and_ten_times_the_pa
 TEST_F(budget_numbers, each_value_enters_db_for_db) {
   const struct {
     const char* name;
-    float* value;
+    float design::*value;
     float sig_step;
     float fmrg_step;
   } steps[] = {
-      {"tx_ant", &tx_ant, 1, 1},   {"rx_ant", &rx_ant, 1, 1},   {"tx_pwr", &tx_pwr, 1, 1},
-      {"tx_line", &tx_line, 1, 1}, {"rx_line", &rx_line, 1, 1}, {"rx_sens", &rx_sens, 0, -1},
+      {"tx_ant", &design::tx_ant, 1, 1},   {"rx_ant", &design::rx_ant, 1, 1},
+      {"tx_pwr", &design::tx_pwr, 1, 1},   {"tx_line", &design::tx_line, 1, 1},
+      {"rx_line", &design::rx_line, 1, 1}, {"rx_sens", &design::rx_sens, 0, -1},
   };
   for (const auto& s : steps) {
-    frq = 6;
-    path = 20;
-    tx_ant = 30;
-    rx_ant = 32;
-    tx_pwr = 35;
-    tx_line = -4;
-    rx_line = -5;
-    rx_sens = -80;
-    budget before = link_budget();
-    *s.value += 3;
-    budget after = link_budget();
+    d.frq = 6;
+    d.path = 20;
+    d.tx_ant = 30;
+    d.rx_ant = 32;
+    d.tx_pwr = 35;
+    d.tx_line = -4;
+    d.rx_line = -5;
+    d.rx_sens = -80;
+    budget before = link_budget(d);
+    d.*s.value += 3;
+    budget after = link_budget(d);
     EXPECT_NEAR(after.rx_sig - before.rx_sig, 3 * s.sig_step, 1e-4) << s.name;
     EXPECT_NEAR(after.fmrg - before.fmrg, 3 * s.fmrg_step, 1e-4) << s.name;
     EXPECT_EQ(after.loss, before.loss) << s.name;
@@ -92,26 +92,26 @@ TEST_F(budget_numbers, each_value_enters_db_for_db) {
 }
 
 TEST_F(budget_numbers, results_need_both_frequency_and_path) {
-  EXPECT_FALSE(results_known());
-  frq = 1;
-  EXPECT_FALSE(results_known());
-  frq = 0;
-  path = 1;
-  EXPECT_FALSE(results_known());
-  frq = 1;
-  EXPECT_TRUE(results_known());
+  EXPECT_FALSE(results_known(d));
+  d.frq = 1;
+  EXPECT_FALSE(results_known(d));
+  d.frq = 0;
+  d.path = 1;
+  EXPECT_FALSE(results_known(d));
+  d.frq = 1;
+  EXPECT_TRUE(results_known(d));
 }
 
 TEST_F(budget_numbers, clearance_at_mid_path_is_bulge_and_fresnel_radius_negated) {
-  frq = 1;
-  path = 10;
-  clearance mid = clearance_at(6);
-  EXPECT_EQ(mid.k, 0.5f);
+  d.frq = 1;
+  d.path = 10;
+  clearance mid = clearance_at(d, 6);
+  EXPECT_EQ(mid.frac, 0.5f);
   EXPECT_NEAR(mid.eb, 16.675, 1e-4);
   EXPECT_NEAR(mid.fz, 68.400, 1e-3);
   EXPECT_FLOAT_EQ(mid.clr, -mid.eb - mid.fz);
   for (int i : {1, 11}) {
-    clearance end = clearance_at(i);
+    clearance end = clearance_at(d, i);
     EXPECT_EQ(end.eb, 0) << i;
     EXPECT_EQ(end.fz, 0) << i;
     EXPECT_EQ(end.clr, 0) << i;
@@ -139,7 +139,7 @@ TEST(recalculation, one_ghz_over_one_mile) {
   EXPECT_EQ(o.at(fmrg_field.x, fmrg_field.y, 6), " -96.6");
   EXPECT_EQ(o.at(rx_sig_field.x, rx_sig_field.y, 13), " -96.6/   3.3");
   EXPECT_EQ(o.at(fz_field.x, fz_field.y, 16), "   6.6m/  21.6ft");
-  EXPECT_EQ(rx_sig, -96.6f);
+  EXPECT_EQ(link_budget(o.d).rx_sig, -96.6f);
 }
 
 TEST(recalculation, the_brief_example_fills_every_result_field) {
@@ -234,7 +234,7 @@ TEST(recalculation, a_received_signal_of_0_dbm_runs_past_its_six_columns) {
   // 50 dB of gain and 46.6 dBm make up exactly the 96.6 dB of 1 GHz over a mile.
   mwtest::outcome o = mwtest::run("F1\nPM1\nTA50\nTPD46.6\n");
   EXPECT_EQ(o.at(rx_sig_field.x, rx_sig_field.y, 15), "   0.0/224000.0");
-  EXPECT_EQ(rx_sig, 0.0f);
+  EXPECT_EQ(link_budget(o.d).rx_sig, 0.0f);
 }
 
 // A whole link, both sites and the path, typed in mixed units. The results

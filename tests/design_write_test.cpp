@@ -17,9 +17,10 @@
 #include <vector>
 
 #include "console/files.h"
+#include "design_bits.h"
 #include "file_recorder.h"
 #include "model/analysis.h"
-#include "model/link.h"
+#include "model/design.h"
 #include "screens/design_write.h"
 #include "session.h"
 #include "shell_run.h"
@@ -33,47 +34,14 @@ namespace fs = std::filesystem;
 const std::string main_prompt =
     "STL DATA = <F>req. <P>ath <T>x <R>x <C>lear-data <L>abel <H>elp <Q>uit: ";
 
-// Every value of the design, bit for bit.
-struct design_state {
-  std::uint32_t values[11];
-  entered_marks marks;
-  std::string label;
-  terrain_kind t;
-  climate_kind c;
-  std::uint32_t rate;
-  pol_kind p;
-  bool operator==(const design_state& o) const {
-    return std::memcmp(values, o.values, sizeof values) == 0 &&
-           std::memcmp(&marks, &o.marks, sizeof marks) == 0 && label == o.label && t == o.t &&
-           c == o.c && rate == o.rate && p == o.p;
-  }
-};
-
-design_state design_now() {
-  design_state d{};
-  const float* v[] = {&frq,    &path,    &tx_ant,  &tx_line, &tx_pwr, &tx_elev,
-                      &rx_ant, &rx_line, &rx_sens, &rx_elev, &rx_sig};
-  for (int i = 0; i < 11; ++i) d.values[i] = std::bit_cast<std::uint32_t>(*v[i]);
-  d.marks = entered;
-  d.label = label;
-  d.t = terrain;
-  d.c = climate;
-  d.rate = std::bit_cast<std::uint32_t>(rain_rate);
-  d.p = polarization;
-  return d;
-}
-
 class design_write : public ::testing::Test {
  protected:
-  void SetUp() override {
-    con::use_file_store(files_);
-    design_writes = write_policy::full;
-  }
-  void TearDown() override {
-    con::use_file_store(con::no_files());  // as the program starts
-    design_writes = write_policy::full;
+  mwtest::outcome run(const std::string& keys) { return mwtest::run(keys, {files_, writes_}); }
+  std::vector<std::string> messages_during(const std::string& keys) {
+    return mwtest::messages_during(keys, {files_, writes_});
   }
   mwtest::file_recorder files_;
+  write_policy writes_ = write_policy::full;
 };
 
 // A table of designs: every field, both units of each, an entered 0,
@@ -100,12 +68,11 @@ TEST_F(design_write, a_design_written_and_replayed_comes_back_the_same) {
   for (const char* keys : designs) {
     SCOPED_TRACE(keys);
     files_.written.clear();
-    mwtest::outcome original = mwtest::run(std::string(keys) + "Wd.keys\n");
-    design_state before = design_now();
+    mwtest::outcome original = run(std::string(keys) + "Wd.keys\n");
     ASSERT_EQ(files_.written.count("d.keys"), 1u);
     std::string file = files_.written["d.keys"];
-    mwtest::outcome replayed = mwtest::run(file);
-    EXPECT_TRUE(design_now() == before) << file;
+    mwtest::outcome replayed = run(file);
+    EXPECT_TRUE(mwtest::same_bits(replayed.d, original.d)) << file;
     for (int r = 1; r <= 23; ++r) EXPECT_EQ(replayed.row(r), original.row(r)) << r << "\n" << file;
     EXPECT_EQ(replayed.pauses, 0) << "a replayed entry was refused:\n" << file;
   }
@@ -116,18 +83,18 @@ TEST_F(design_write, a_design_written_and_replayed_comes_back_the_same) {
 // precision is 24.85491 mi as the shortest decimal that reads back to it,
 // 3 m is 9.84252 ft, and 2.5 uV is 20 log10(2.5 / 224000) = -99.04616 dBm.
 TEST_F(design_write, the_key_file_holds_one_entry_a_line) {
-  mwtest::run("PK40\nRSU2.5\nTEM3\nLLink\nATSR42\nPH\x1bWd.keys\n");
+  run("PK40\nRSU2.5\nTEM3\nLLink\nATSR42\nPH\x1bWd.keys\n");
   EXPECT_EQ(files_.written["d.keys"],
             "PM24.85491\nTEF9.84252\nRSD-99.04616\nLLink\nA\nTS\nR42\nPH\n\x1b\n");
-  mwtest::run("Wd.keys\n");
+  run("Wd.keys\n");
   EXPECT_EQ(files_.written["d.keys"], "");
 }
 
 TEST_F(design_write, asks_for_a_name_and_an_empty_line_cancels) {
-  mwtest::outcome asked = mwtest::run("W");
+  mwtest::outcome asked = run("W");
   EXPECT_EQ(asked.row(23), "Write design to file: " + std::string(58, ' '));
   EXPECT_EQ(asked.screen.cx, 23);
-  mwtest::outcome o = mwtest::run("F1\nw\n");
+  mwtest::outcome o = run("F1\nw\n");
   EXPECT_EQ(o.pauses, 0);
   EXPECT_TRUE(files_.looked.empty());
   EXPECT_TRUE(files_.written.empty());
@@ -155,22 +122,22 @@ TEST_F(design_write, says_how_it_went) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
-    std::vector<std::string> seen = mwtest::messages_during(c.keys);
+    std::vector<std::string> seen = messages_during(c.keys);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], c.message);
-    mwtest::outcome o = mwtest::run(c.keys);
+    mwtest::outcome o = run(c.keys);
     EXPECT_EQ(o.bells, 3);  // start-up, the message's bell or the error sound, the prompt
     EXPECT_EQ(o.paused_ms, 1500);
     EXPECT_EQ(o.row(23), main_prompt + std::string(8, ' '));
     EXPECT_EQ(o.row(24), std::string(80, ' '));  // a long message leaves nothing behind
   }
   // A name typed past the end of the command row leaves nothing on the next.
-  mwtest::outcome o = mwtest::run("W" + std::string(100, 'n') + "\n");
+  mwtest::outcome o = run("W" + std::string(100, 'n') + "\n");
   EXPECT_EQ(o.row(24), std::string(80, ' '));
   EXPECT_EQ(o.row(25), std::string(80, ' '));
   files_.write_error = ENOSPC;
   EXPECT_EQ(
-      mwtest::messages_during("Wfull.keys\n"),
+      messages_during("Wfull.keys\n"),
       std::vector<std::string>{"DATA ERROR: CANNOT WRITE full.keys: No space left on device"});
 }
 
@@ -178,19 +145,19 @@ TEST_F(design_write, says_how_it_went) {
 // without a character taken whole, leaves it as it was.
 TEST_F(design_write, an_existing_file_is_replaced_only_on_y) {
   files_.looks["old.keys"] = {con::file_look::regular, 0};
-  mwtest::outcome asked = mwtest::run("Wold.keys\n");
+  mwtest::outcome asked = run("Wold.keys\n");
   EXPECT_EQ(asked.row(23).substr(0, 38), "old.keys exists. Overwrite? <Y/N>:    ");
   for (const std::string& no : {"N"s, "n"s, "\n"s, "x"s, "\0Y"s, "\0H"s}) {
     files_.written.clear();
-    mwtest::outcome o = mwtest::run("F1\nWold.keys\n" + no + "F2\n");
+    mwtest::outcome o = run("F1\nWold.keys\n" + no + "F2\n");
     EXPECT_TRUE(files_.written.empty()) << no;
     EXPECT_EQ(o.pauses, 0) << no;
-    EXPECT_EQ(frq, 2.0f) << no;  // the keys after the answer are commands again
+    EXPECT_EQ(o.d.frq, 2.0f) << no;  // the keys after the answer are commands again
     EXPECT_EQ(o.row(1).substr(0, 10), "MWPATH.C01") << no;
   }
   for (const char* yes : {"Y", "y"}) {
     files_.written.clear();
-    mwtest::run(std::string("F1\nWold.keys\n") + yes);
+    run(std::string("F1\nWold.keys\n") + yes);
     EXPECT_EQ(files_.written["old.keys"], "F1\n") << yes;
   }
 }
@@ -198,38 +165,30 @@ TEST_F(design_write, an_existing_file_is_replaced_only_on_y) {
 // A key file's own W (a key file may come from someone else): a new file in
 // the current folder only; under a report, nothing at all.
 TEST_F(design_write, a_key_files_w_only_adds_a_file_here) {
-  design_writes = write_policy::new_here;
+  writes_ = write_policy::new_here;
   files_.looks["old.keys"] = {con::file_look::regular, 0};
-  EXPECT_EQ(mwtest::messages_during("Wold.keys\n"),
+  EXPECT_EQ(messages_during("Wold.keys\n"),
             std::vector<std::string>{"DATA ERROR: CANNOT WRITE old.keys: exists"});
   EXPECT_EQ(
-      mwtest::messages_during("W../up.keys\n"),
+      messages_during("W../up.keys\n"),
       std::vector<std::string>{"DATA ERROR: CANNOT WRITE ../up.keys: not in the current folder"});
-  EXPECT_EQ(mwtest::messages_during("Wnew.keys\n"),
-            std::vector<std::string>{"DESIGN WRITTEN TO new.keys"});
-  design_writes = write_policy::none;
+  EXPECT_EQ(messages_during("Wnew.keys\n"), std::vector<std::string>{"DESIGN WRITTEN TO new.keys"});
+  writes_ = write_policy::none;
   files_.written.clear();
   files_.looked.clear();
-  mwtest::outcome o = mwtest::run("F1\nWnone.keys\nF2\n");
+  mwtest::outcome o = run("F1\nWnone.keys\nF2\n");
   EXPECT_TRUE(files_.looked.empty());
   EXPECT_TRUE(files_.written.empty());
   EXPECT_EQ(o.pauses, 0);
-  EXPECT_EQ(frq, 2.0f);
+  EXPECT_EQ(o.d.frq, 2.0f);
 }
 
 // ---- The real file system, in a folder of the test's own ----
 
 class writing : public ::testing::Test {
  protected:
-  void SetUp() override {
-    old_mask_ = umask(022);
-    con::use_file_store(real_);
-    design_writes = write_policy::full;
-  }
-  void TearDown() override {
-    umask(old_mask_);
-    con::use_file_store(con::no_files());  // as the program starts
-  }
+  void SetUp() override { old_mask_ = umask(022); }
+  void TearDown() override { umask(old_mask_); }
   std::string at(const std::string& name) const { return dir_.path() + "/" + name; }
   std::string read(const std::string& name) const {
     std::ifstream in(at(name), std::ios::binary);
@@ -243,14 +202,15 @@ class writing : public ::testing::Test {
     return n;
   }
   mwtest::outcome w(const std::string& name, const std::string& answer = "") {
-    return mwtest::run("F1\nW" + at(name) + "\n" + answer);
+    return mwtest::run("F1\nW" + at(name) + "\n" + answer, {*store_});
   }
   std::vector<std::string> message(const std::string& name, const std::string& answer = "") {
-    return mwtest::messages_during("F1\nW" + at(name) + "\n" + answer);
+    return mwtest::messages_during("F1\nW" + at(name) + "\n" + answer, {*store_});
   }
 
   mwtest::scratch_dir dir_;
   con::real_files real_;
+  con::file_store* store_ = &real_;  // where the runs write
   mode_t old_mask_ = 0;
 };
 
@@ -327,7 +287,7 @@ TEST_F(writing, a_write_that_fails_part_way_leaves_the_old_file) {
       return -1;
     }
   } full;
-  con::use_file_store(full);
+  store_ = &full;
   dir_.write("old.keys", "old design\n");
   std::vector<std::string> seen = message("old.keys", "Y");
   ASSERT_EQ(seen.size(), 1u);

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/fields.h"
-#include "model/link.h"
+#include "model/design.h"
 #include "screens/error_line.h"
+#include "screens/fields.h"
 #include "session.h"
 
 namespace {
@@ -180,7 +180,7 @@ TEST(freq_data, a_full_line_after_the_longest_question_scrolls_nothing) {
   mwtest::outcome o = mwtest::run(keys);
   EXPECT_EQ(o.screen.scrolls, 0);
   for (int r = 1; r <= 22; ++r) EXPECT_EQ(o.row(r), fresh.row(r)) << r;
-  EXPECT_EQ(frq, 0.0f);
+  EXPECT_EQ(o.d.frq, 0.0f);
 }
 
 TEST(tx_data, power_in_dbm_or_watts) {
@@ -313,7 +313,7 @@ TEST(entry_keys, a_wrong_key_reads_no_line) {
     mwtest::outcome o = mwtest::run(keys);
     EXPECT_EQ(o.pauses, 1) << bad;
     EXPECT_EQ(o.at(frq_field.x, frq_field.y, 6), " 1.000") << bad;
-    EXPECT_EQ(frq, 1.0f) << bad;
+    EXPECT_EQ(o.d.frq, 1.0f) << bad;
   }
 }
 
@@ -340,15 +340,6 @@ TEST(entry_keys, a_key_without_a_character_is_one_wrong_key) {
       EXPECT_EQ(o.at(frq_field.x, frq_field.y, 6), " 1.000");
     }
   }
-}
-
-struct link_state {
-  float v[11];
-  friend bool operator==(const link_state&, const link_state&) = default;
-};
-
-link_state link_now() {
-  return {{frq, path, tx_ant, tx_line, tx_pwr, tx_elev, rx_ant, rx_line, rx_sens, rx_elev, rx_sig}};
 }
 
 // A whole link, every field filled, then one bad entry, then a
@@ -388,12 +379,11 @@ TEST(entry_rejections, leave_the_link_data_and_the_next_recalculation_unchanged)
       {"REF1e39\n", err::rx_elev_range},
   };
   mwtest::outcome good = mwtest::run(link + recalc);
-  link_state good_link = link_now();
   for (const auto& b : bad) {
     SCOPED_TRACE(b.keys);
     EXPECT_EQ(code_shown(link + b.keys), b.code);
     mwtest::outcome o = mwtest::run(link + b.keys + recalc);
-    EXPECT_TRUE(link_now() == good_link);
+    EXPECT_TRUE(o.d == good.d);
     for (int r = 1; r <= 22; ++r) EXPECT_EQ(o.row(r), good.row(r)) << "row " << r;
   }
 }
@@ -402,28 +392,31 @@ TEST(entry_rejections, leave_the_link_data_and_the_next_recalculation_unchanged)
 // reports can tell it from a value never typed; a rejected one marks
 // nothing, and C forgets the marks with the values.
 TEST(entry_marks, an_accepted_value_is_marked_entered) {
+  using mark = bool entered_marks::*;
   const struct {
     const char* keys;
-    const bool* mark;
+    mark m;
   } cases[] = {
-      {"F0.45\n", &entered.frq},    {"PK0.1\n", &entered.path},    {"TA0\n", &entered.tx_ant},
-      {"TL0\n", &entered.tx_line},  {"TPD-10\n", &entered.tx_pwr}, {"TEF0\n", &entered.tx_elev},
-      {"RA0\n", &entered.rx_ant},   {"RL0\n", &entered.rx_line},   {"RSD0\n", &entered.rx_sens},
-      {"REM0\n", &entered.rx_elev},
+      {"F0.45\n", &entered_marks::frq},     {"PK0.1\n", &entered_marks::path},
+      {"TA0\n", &entered_marks::tx_ant},    {"TL0\n", &entered_marks::tx_line},
+      {"TPD-10\n", &entered_marks::tx_pwr}, {"TEF0\n", &entered_marks::tx_elev},
+      {"RA0\n", &entered_marks::rx_ant},    {"RL0\n", &entered_marks::rx_line},
+      {"RSD0\n", &entered_marks::rx_sens},  {"REM0\n", &entered_marks::rx_elev},
   };
-  const bool* all[] = {&entered.frq,     &entered.path,    &entered.tx_ant, &entered.tx_line,
-                       &entered.tx_pwr,  &entered.tx_elev, &entered.rx_ant, &entered.rx_line,
-                       &entered.rx_sens, &entered.rx_elev};
+  const mark all[] = {&entered_marks::frq,     &entered_marks::path,    &entered_marks::tx_ant,
+                      &entered_marks::tx_line, &entered_marks::tx_pwr,  &entered_marks::tx_elev,
+                      &entered_marks::rx_ant,  &entered_marks::rx_line, &entered_marks::rx_sens,
+                      &entered_marks::rx_elev};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
-    mwtest::run(c.keys);
-    for (const bool* m : all) EXPECT_EQ(*m, m == c.mark);
-    mwtest::run(std::string(c.keys) + "C");
-    for (const bool* m : all) EXPECT_FALSE(*m);
+    entered_marks e = mwtest::run(c.keys).d.entered;
+    for (mark m : all) EXPECT_EQ(e.*m, m == c.m);
+    e = mwtest::run(std::string(c.keys) + "C").d.entered;
+    for (mark m : all) EXPECT_FALSE(e.*m);
   }
   for (const char* bad : {"F30\n", "PM0\n", "TA51\n", "TPW0\n", "RSU0\n", "REF-1\n", "TEX"}) {
-    mwtest::run(bad);
-    for (const bool* m : all) EXPECT_FALSE(*m) << bad;
+    entered_marks e = mwtest::run(bad).d.entered;
+    for (mark m : all) EXPECT_FALSE(e.*m) << bad;
   }
 }
 

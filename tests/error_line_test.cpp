@@ -5,8 +5,8 @@
 
 #include "console/console.h"
 #include "console/headless.h"
-#include "model/template.h"
 #include "screens/error_line.h"
+#include "screens/template.h"
 
 namespace {
 
@@ -21,7 +21,6 @@ class error_line : public ::testing::Test {
   void SetUp() override {
     con::reset();
     con::use_backend(keys_);
-    y = 23;
     keys_.on_pause = [this] {
       shown_ = row_text(23);
       cursor_hidden_ = !con::screen().cursor_on;

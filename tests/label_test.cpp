@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/link.h"
+#include "model/design.h"
 #include "session.h"
 
 namespace {
@@ -67,21 +67,18 @@ TEST(label, keys_typed_into_the_editor) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(label_after("L" + c.typed + "\n"), padded(c.label, 50)) << c.typed;
-    EXPECT_EQ(std::string(label), c.label) << c.typed;  // kept as typed, unpadded
+    // kept as typed, unpadded
+    EXPECT_EQ(std::string(mwtest::run("L" + c.typed + "\n").d.label), c.label) << c.typed;
   }
 }
 
 // The label is data: kept as typed (blanks typed at its end too), replaced
 // by the next, and forgotten on C.
 TEST(label, is_kept_with_the_link_data) {
-  mwtest::run("LKXYZ to Mt. Wilson  \n");
-  EXPECT_EQ(std::string(label), "KXYZ to Mt. Wilson  ");
-  mwtest::run("Lfirst\nLsecond\n");
-  EXPECT_EQ(std::string(label), "second");
-  mwtest::run("Lgone\nC");
-  EXPECT_EQ(std::string(label), "");
-  mwtest::run("Lgone\nL\n");
-  EXPECT_EQ(std::string(label), "");
+  EXPECT_EQ(std::string(mwtest::run("LKXYZ to Mt. Wilson  \n").d.label), "KXYZ to Mt. Wilson  ");
+  EXPECT_EQ(std::string(mwtest::run("Lfirst\nLsecond\n").d.label), "second");
+  EXPECT_EQ(std::string(mwtest::run("Lgone\nC").d.label), "");
+  EXPECT_EQ(std::string(mwtest::run("Lgone\nL\n").d.label), "");
 }
 
 // The keys echo on the command row from column 13, after "STL System: ".

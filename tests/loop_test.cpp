@@ -3,8 +3,10 @@
 
 #include <string>
 
-#include "model/fields.h"
-#include "model/link.h"
+#include "console/console.h"
+#include "model/design.h"
+#include "screens/fields.h"
+#include "screens/template.h"
 #include "session.h"
 
 namespace {
@@ -78,17 +80,25 @@ TEST(command_loop, c_redraws_the_template_and_forgets_the_link_data) {
     if (r == frq_field.y) continue;
     EXPECT_EQ(f.row(r), fresh.row(r)) << r;
   }
-  EXPECT_EQ(frq, 2.0f);
-  EXPECT_EQ(path, 0);
-  EXPECT_EQ(tx_pwr, 0);
+  EXPECT_EQ(f.d.frq, 2.0f);
+  EXPECT_EQ(f.d.path, 0);
+  EXPECT_EQ(f.d.tx_pwr, 0);
+  EXPECT_TRUE(mwtest::run(link + "C").d == design{});
 }
 
 TEST(command_loop, the_link_data_starts_at_zero) {
-  frq = 5;
-  rx_sens = -90;
-  mwtest::run("");
-  EXPECT_EQ(frq, 0);
-  EXPECT_EQ(rx_sens, 0);
+  mwtest::outcome o = mwtest::run("");
+  EXPECT_EQ(o.d.frq, 0);
+  EXPECT_EQ(o.d.rx_sens, 0);
+  EXPECT_TRUE(o.d == design{});
+}
+
+// The template leaves the cursor where the command row's constants say.
+TEST(command_loop, the_template_ends_at_the_command_row) {
+  con::reset();
+  for (const text_line& line : scrn) con::cputs(line.s);
+  EXPECT_EQ(con::wherex(), x);
+  EXPECT_EQ(con::wherey(), y);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "calc/link_budget.h"
 #include "calc/reliability.h"
 #include "model/analysis.h"
-#include "model/link.h"
+#include "model/design.h"
 #include "model/units.h"
 
 namespace {
@@ -38,34 +38,34 @@ void expect_close(double actual, double expected, const std::string& what) {
 
 class link_values : public ::testing::Test {
  protected:
-  void SetUp() override { clear_link_data(); }
-  void TearDown() override { clear_link_data(); }
+  design d{};
 
   // The worked example's link: 0.95 GHz over 20 mi, 22.6 dB antennas,
   // -3 dB lines, 1 W, a -78 dBm receiver, the sites at 1200 and 900 ft.
-  static void worked_example() {
-    frq = 0.95f;
-    path = 20;
-    tx_ant = rx_ant = 22.6f;
-    tx_line = rx_line = -3;
-    tx_pwr = 30;
-    rx_sens = -78;
-    tx_elev = 1200;
-    rx_elev = 900;
+  void worked_example() {
+    d.frq = 0.95f;
+    d.path = 20;
+    d.tx_ant = d.rx_ant = 22.6f;
+    d.tx_line = d.rx_line = -3;
+    d.tx_pwr = 30;
+    d.rx_sens = -78;
+    d.tx_elev = 1200;
+    d.rx_elev = 900;
   }
+  clear3 clearance_3k_at(int i) const { return clearance_3k(clearance_at(d, i)); }
 };
 
 // ---- The worked examples ----
 
 TEST_F(link_values, the_worked_example) {
   worked_example();
-  budget b = link_budget();
+  budget b = link_budget(d);
   EXPECT_EQ(shown("%6.1f", b.fmrg), "  25.0");
   EXPECT_NEAR(b.fmrg, 25.0249, 5e-5);
 
   // The analysis values start at average terrain and a temperate climate.
   multipath m =
-      multipath_outage(terrain_factor(terrain), climate_factor(climate), frq, path, b.fmrg);
+      multipath_outage(terrain_factor(d.terrain), climate_factor(d.climate), d.frq, d.path, b.fmrg);
   EXPECT_EQ(shown("%9.6f", m.outage_pct), " 0.001493");
   EXPECT_EQ(shown("%8.1f", m.outage_min), "     7.9");
   EXPECT_EQ(shown("%6.1f", m.need_9999_db), "  16.8");
@@ -75,27 +75,27 @@ TEST_F(link_values, the_worked_example) {
   expect_close(m.need_9999_db, 16.76693604175237, "needed for 99.99 %");
   expect_close(m.need_99999_db, 26.766936041771654, "needed for 99.999 %");
 
-  rain r = rain_fade(frq, path * km_per_mile_shown, 42, polarization, b.fmrg);
+  rain r = rain_fade(d.frq, d.path * km_per_mile_shown, 42, d.polarization, b.fmrg);
   EXPECT_EQ(r.state, rain_state::below_1_ghz);
   totals t = total_outage(m, r);
   EXPECT_EQ(shown("%10.6f", t.avail_pct), " 99.998507");
   EXPECT_EQ(shown("%9.6f", t.outage_pct), " 0.001493");
   expect_close(t.avail_pct, 99.99850651556935, "availability");
 
-  double e = eirp_dbm(tx_pwr, tx_ant, tx_line);
+  double e = eirp_dbm(d.tx_pwr, d.tx_ant, d.tx_line);
   EXPECT_EQ(shown("%5.1f", e), " 49.6");
   EXPECT_EQ(shown("%5.1f", e - 30), " 19.6");
 
-  dish d = dish_for(tx_ant, frq);
-  EXPECT_FALSE(d.none);
-  EXPECT_EQ(shown("%5.1f", d.diameter_ft), "  6.0");
-  EXPECT_EQ(shown("%4.2f", d.diameter_m), "1.83");
-  EXPECT_EQ(shown("%5.1f", d.beam_deg), " 12.1");
-  expect_close(d.diameter_m, 1.8271150912307688, "dish m");
-  expect_close(d.diameter_ft, 5.994472084090448, "dish ft");
-  expect_close(d.beam_deg, 12.090081775738708, "beam");
+  dish tx_dish = dish_for(d.tx_ant, d.frq);
+  EXPECT_FALSE(tx_dish.none);
+  EXPECT_EQ(shown("%5.1f", tx_dish.diameter_ft), "  6.0");
+  EXPECT_EQ(shown("%4.2f", tx_dish.diameter_m), "1.83");
+  EXPECT_EQ(shown("%5.1f", tx_dish.beam_deg), " 12.1");
+  expect_close(tx_dish.diameter_m, 1.8271150912307688, "dish m");
+  expect_close(tx_dish.diameter_ft, 5.994472084090448, "dish ft");
+  expect_close(tx_dish.beam_deg, 12.090081775738708, "beam");
 
-  clear3 mid = clearance_3k(6);
+  clear3 mid = clearance_3k_at(6);
   EXPECT_EQ(shown("%6.1f", mid.k4_3), " 834.6");
   EXPECT_EQ(shown("%6.1f", mid.k1), " 884.1");
   EXPECT_EQ(shown("%6.1f", mid.k2_3), " 900.3");
@@ -114,7 +114,7 @@ TEST_F(link_values, the_worked_example_clears_at_three_k_factors) {
        " 864.2", " 900.0"},
   };
   for (int i = 1; i <= 11; ++i) {
-    clear3 c = clearance_3k(i);
+    clear3 c = clearance_3k_at(i);
     EXPECT_EQ(shown("%6.1f", c.k4_3), rows[0][i - 1]) << i;
     EXPECT_EQ(shown("%6.1f", c.k1), rows[1][i - 1]) << i;
     EXPECT_EQ(shown("%6.1f", c.k2_3), rows[2][i - 1]) << i;
@@ -143,7 +143,7 @@ TEST(rain_fade, the_worked_example_at_23_ghz) {
 // rain example added.
 TEST_F(link_values, the_worked_examples_added) {
   worked_example();
-  multipath m = multipath_outage(1, 0.25, frq, path, link_budget().fmrg);
+  multipath m = multipath_outage(1, 0.25, d.frq, d.path, link_budget(d).fmrg);
   totals t = total_outage(m, rain_fade(23, 5, 42, V, 35));
   EXPECT_EQ(shown("%9.6f", t.outage_pct), " 0.002417");
   EXPECT_EQ(shown("%8.1f", t.outage_min), "    12.7");
@@ -362,6 +362,22 @@ TEST(rain_fade, the_search_ends_where_the_margin_crosses_the_fade) {
   }
 }
 
+// A margin equal to the fade at 1 % exactly is inside the search's range,
+// at its upper end: the outage is 1 % itself, not "> 1", and one step less
+// of margin is past it. The edge is A(1 %) = A0.01 C1 for 23 GHz, 5 km,
+// 42 mm/h, vertical, formed in the order the search forms it so that it is
+// the very number compared; the reference gives 1.8645050957260034 dB.
+TEST(rain_fade, a_margin_equal_to_the_fade_at_1_percent_is_an_outage_of_1_percent) {
+  double c0 = 0.12 + 0.4 * std::log10(std::pow(23.0 / 10, 0.8));
+  double c1 = std::pow(0.07, c0) * std::pow(0.12, 1 - c0);
+  double edge = rain_fade(23, 5, 42, V, 30).a001_db * c1;
+  EXPECT_NEAR(edge, 1.8645050957260034, 1e-12);
+  rain r = rain_fade(23, 5, 42, V, edge);
+  EXPECT_EQ(r.end, rain_end::inside);
+  EXPECT_NEAR(r.outage_pct, 1.0, 1e-14);
+  EXPECT_EQ(rain_fade(23, 5, 42, V, std::nextafter(edge, 0.0)).end, rain_end::above);
+}
+
 // ---- Totals ----
 
 TEST(total_outage, adds_multipath_and_rain_up_to_the_whole_year) {
@@ -438,16 +454,16 @@ TEST_F(link_values, k1_is_the_main_screens_clearance_bit_for_bit) {
   const float elevs[][2] = {{0, 0},       {1200, 900},        {900, 1200},      {10.9f, 0},
                             {6562, 3.3f}, {100.25f, 100.75f}, {333.3f, 1234.5f}};
   for (float f : ghz) {
-    for (float d : miles) {
+    for (float mi : miles) {
       for (const auto& e : elevs) {
-        frq = f;
-        path = d;
-        tx_elev = e[0];
-        rx_elev = e[1];
+        d.frq = f;
+        d.path = mi;
+        d.tx_elev = e[0];
+        d.rx_elev = e[1];
         for (int i = 1; i <= 11; ++i) {
-          clear3 c = clearance_3k(i);
-          ASSERT_EQ(c.k1, clearance_at(i).clr)
-              << f << " GHz " << d << " mi " << e[0] << "/" << e[1] << " ft, column " << i;
+          clear3 c = clearance_3k_at(i);
+          ASSERT_EQ(c.k1, clearance_at(d, i).clr)
+              << f << " GHz " << mi << " mi " << e[0] << "/" << e[1] << " ft, column " << i;
           ASSERT_EQ(c.lowest, std::min({c.k4_3, c.k1, c.k2_3})) << i;
         }
       }
@@ -494,18 +510,18 @@ TEST_F(link_values, three_k_factors_match_the_reference) {
         {891.34716796875f, 893.479248046875f, 871.4368286132812f, 871.4368286132812f},
         {1000.7000122070312f, 1000.7000122070312f, 1000.7000122070312f, 1000.7000122070312f}}},
   };
-  for (const auto& d : designs) {
-    frq = d.ghz;
-    path = d.miles;
-    tx_elev = d.tx_elev;
-    rx_elev = d.rx_elev;
+  for (const auto& des : designs) {
+    d.frq = des.ghz;
+    d.path = des.miles;
+    d.tx_elev = des.tx_elev;
+    d.rx_elev = des.rx_elev;
     for (int i = 1; i <= 11; ++i) {
-      clear3 c = clearance_3k(i);
-      const float* want = d.cells[i - 1];
-      EXPECT_EQ(c.k4_3, want[0]) << d.ghz << " GHz, column " << i;
-      EXPECT_EQ(c.k1, want[1]) << d.ghz << " GHz, column " << i;
-      EXPECT_EQ(c.k2_3, want[2]) << d.ghz << " GHz, column " << i;
-      EXPECT_EQ(c.lowest, want[3]) << d.ghz << " GHz, column " << i;
+      clear3 c = clearance_3k_at(i);
+      const float* want = des.cells[i - 1];
+      EXPECT_EQ(c.k4_3, want[0]) << des.ghz << " GHz, column " << i;
+      EXPECT_EQ(c.k1, want[1]) << des.ghz << " GHz, column " << i;
+      EXPECT_EQ(c.k2_3, want[2]) << des.ghz << " GHz, column " << i;
+      EXPECT_EQ(c.lowest, want[3]) << des.ghz << " GHz, column " << i;
     }
   }
 }
@@ -522,7 +538,7 @@ TEST(lowest_point, the_first_of_the_lowest) {
       {{2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 0},
   };
   for (const auto& c : cases) {
-    figures f{};
+    analysis_figures f{};
     for (int i = 0; i < profile_points; ++i) f.k3[i].lowest = c.lowest[i];
     EXPECT_EQ(lowest_point(f), c.point);
   }

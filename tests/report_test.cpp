@@ -94,6 +94,18 @@ TEST(reports, a_label_of_quotes_backslashes_and_commas_comes_back_whole) {
   EXPECT_EQ(csv.out, "a,b.keys|" + label + "|2|{35}") << csv.err;
 }
 
+// A file name holding a carriage return is quoted, or a reader would take
+// it for the end of the row.
+TEST(csv_report, a_file_name_with_a_carriage_return_is_quoted) {
+  scratch_dir d;
+  d.write("a\rb.keys", "F1\nPM1\n");
+  shell_result r = d.sh("\"$MWPATH\" --csv \"$(printf 'a\\rb.keys')\"");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> rows = lines(r.out);
+  ASSERT_EQ(rows.size(), 2u) << r.out;
+  EXPECT_EQ(rows[1].substr(0, 12), "\"a\rb.keys\",,") << rows[1];
+}
+
 TEST(csv_report, a_header_then_a_row_a_design) {
   scratch_dir d;
   d.write("a.keys", designs[0]);
@@ -165,6 +177,23 @@ TEST(key_files, each_runs_from_a_fresh_start) {
   shell_result alone = d.sh("\"$MWPATH\" --csv b.keys");
   ASSERT_EQ(lines(both.out).size(), 3u);
   EXPECT_EQ(lines(both.out)[2], lines(alone.out)[1]);
+}
+
+// A design replayed twice in one process reports the same both times, in
+// every form: nothing of the first replay is left over for the second.
+TEST(key_files, a_design_replayed_twice_reports_the_same) {
+  scratch_dir d;
+  d.write("a.keys", std::string(designs[0]) + "ATMCHR95\nPH\x1b");
+  for (const char* form : {"--json", "--csv"}) {
+    shell_result r = d.sh(std::string("\"$MWPATH\" ") + form + " a.keys a.keys");
+    std::vector<std::string> rows = lines(r.out);
+    ASSERT_GE(rows.size(), 2u) << form;
+    EXPECT_EQ(rows[rows.size() - 1], rows[rows.size() - 2]) << form;
+  }
+  shell_result screens = d.sh("\"$MWPATH\" a.keys a.keys");
+  std::vector<std::string> rows = lines(screens.out);
+  ASSERT_EQ(rows.size(), 53u);  // a header and 25 rows each, a blank line between
+  for (int r = 1; r <= 25; ++r) EXPECT_EQ(rows[r], rows[r + 27]) << r;
 }
 
 // More than one file: a header before each screen and a blank line before

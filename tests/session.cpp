@@ -1,8 +1,10 @@
 #include "session.h"
 
 #include "console/console.h"
+#include "console/files.h"
 #include "console/headless.h"
-#include "model/template.h"
+#include "screens/session.h"
+#include "screens/template.h"
 #include "shell/loop.h"
 
 namespace mwtest {
@@ -20,12 +22,13 @@ std::string outcome::at(int x, int r, int n) const {
 
 namespace {
 
-outcome run_with(con::headless& keys) {
+outcome run_with(con::headless& keys, const writes_to& w) {
   con::reset();
   con::use_backend(keys);
   outcome o;
+  session s{o.d, w.files, w.policy};
   try {
-    o.status = command_loop();
+    o.status = command_loop(s);
     o.quit = true;
   } catch (const con::input_closed&) {
   }
@@ -38,9 +41,15 @@ outcome run_with(con::headless& keys) {
 
 }  // namespace
 
+const writes_to nowhere{con::no_files()};
+
 outcome run(std::string_view keys) {
+  return run(keys, nowhere);
+}
+
+outcome run(std::string_view keys, const writes_to& w) {
   con::headless h(keys);
-  return run_with(h);
+  return run_with(h, w);
 }
 
 std::string error_line_during(std::string_view keys) {
@@ -50,11 +59,15 @@ std::string error_line_during(std::string_view keys) {
     for (int c = 1; c <= con::cols; ++c)
       seen += static_cast<char>(con::screen().cells[y - 1][c - 1].ch);
   };
-  run_with(h);
+  run_with(h, nowhere);
   return seen;
 }
 
 std::vector<std::string> messages_during(std::string_view keys) {
+  return messages_during(keys, nowhere);
+}
+
+std::vector<std::string> messages_during(std::string_view keys, const writes_to& w) {
   con::headless h(keys);
   std::vector<std::string> seen;
   h.on_pause = [&] {
@@ -65,7 +78,7 @@ std::vector<std::string> messages_during(std::string_view keys) {
     text.erase(text.find_last_not_of(' ') + 1);
     seen.push_back(text);
   };
-  run_with(h);
+  run_with(h, w);
   return seen;
 }
 

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "console/cells.h"
+#include "console/files.h"
+#include "model/design.h"
+#include "screens/session.h"
 
 namespace mwtest {
 
@@ -16,17 +19,25 @@ struct outcome {
   int pauses = 0;            // real-time pauses asked for (error line)
   long long paused_ms = 0;   // their length in all
   con::screen_state screen;  // the screen when the program stopped
+  design d;                  // the design when the program stopped
   // Row r (1 to 25) as 80 code page 437 characters, trailing blanks kept.
   std::string row(int r) const;
   // Row r from column x, n characters.
   std::string at(int x, int r, int n) const;
 };
 
-// Starts the program on a fresh console with the date 1991-08-09 and feeds it
-// keys. Keys are written as in a key file: "\n" is Enter, and a key without
-// a character is a 0 byte followed by its scan code, e.g. std::string("\0H", 2)
-// for Up.
+// Where W writes in a run, and how far it may reach.
+struct writes_to {
+  con::file_store& files;
+  write_policy policy = write_policy::full;
+};
+
+// Starts the program on a fresh console with the date 1991-08-09 and a fresh
+// design, and feeds it keys; W writes nothing unless told where. Keys are written as in a key file:
+// "\n" is Enter, and a key without a character is a 0 byte followed by its scan code, e.g.
+// std::string("\0H", 2) for Up.
 outcome run(std::string_view keys);
+outcome run(std::string_view keys, const writes_to& w);
 
 // The error line as it stood during each pause of a run, row y = 23, so a
 // test can read a message that the prompt redraw later clears.
@@ -35,5 +46,6 @@ std::string error_line_during(std::string_view keys);
 // Each message of a run as it stood during its pause: the command row and
 // the row below it (where a long one runs on), trailing blanks dropped.
 std::vector<std::string> messages_during(std::string_view keys);
+std::vector<std::string> messages_during(std::string_view keys, const writes_to& w);
 
 }  // namespace mwtest

@@ -1,32 +1,48 @@
 #include "calc/figures.h"
 
 #include "model/analysis.h"
-#include "model/link.h"
 #include "model/units.h"
 
-int lowest_point(const figures& f) {
+int lowest_point(const analysis_figures& a) {
   int low = 0;
   for (int i = 1; i < profile_points; ++i)
-    if (f.k3[i].lowest < f.k3[low].lowest) low = i;
+    if (a.k3[i].lowest < a.k3[low].lowest) low = i;
   return low;
 }
 
-figures figures_now() {
-  figures f{};
-  f.known = results_known();
-  if (!f.known) return f;
-  f.b = link_budget();
-  for (int i = 0; i < profile_points; ++i) {
-    f.col[i] = clearance_at(i + 1);
-    f.k3[i] = clearance_3k(i + 1);
+main_figures compute_main_figures(const design& d) {
+  // Every member is set below before it is read; zeroing the whole of it
+  // first would cost a main-screen entry more than its budget does.
+  main_figures m;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+  m.known = results_known(d);
+  if (!m.known) {
+    m.b = budget{};
+    return m;
   }
-  double fade = f.b.fmrg;  // as computed, not as rounded for the screen
-  f.mp = multipath_outage(terrain_factor(terrain), climate_factor(climate), frq, path, fade);
-  f.rn = rain_fade(frq, path * km_per_mile_shown, rain_rate, polarization, fade);
-  f.tot = total_outage(f.mp, f.rn);
-  f.eirp_dbm = eirp_dbm(tx_pwr, tx_ant, tx_line);
-  f.eirp_dbw = f.eirp_dbm - 30;
-  f.tx_dish = dish_for(tx_ant, frq);
-  f.rx_dish = dish_for(rx_ant, frq);
+  m.b = link_budget(d);
+  clearance_profile(d, m.col);
+  return m;
+}
+
+analysis_figures compute_analysis_figures(const design& d, const main_figures& m) {
+  analysis_figures a{};
+  for (int i = 0; i < profile_points; ++i) a.k3[i] = clearance_3k(m.col[i]);
+  double fade = m.b.fmrg;  // as computed, not as rounded for the screen
+  a.mp =
+      multipath_outage(terrain_factor(d.terrain), climate_factor(d.climate), d.frq, d.path, fade);
+  a.rn = rain_fade(d.frq, d.path * km_per_mile_shown, d.rain_rate, d.polarization, fade);
+  a.tot = total_outage(a.mp, a.rn);
+  a.eirp_dbm = eirp_dbm(d.tx_pwr, d.tx_ant, d.tx_line);
+  a.eirp_dbw = a.eirp_dbm - 30;
+  a.tx_dish = dish_for(d.tx_ant, d.frq);
+  a.rx_dish = dish_for(d.rx_ant, d.frq);
+  a.lowest = lowest_point(a);
+  return a;
+}
+
+figures compute_figures(const design& d) {
+  figures f{};
+  f.main = compute_main_figures(d);
+  if (f.main.known) f.an = compute_analysis_figures(d, f.main);
   return f;
 }

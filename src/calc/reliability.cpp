@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "calc/clearance.h"
 #include "model/units.h"
 
 namespace {
@@ -41,12 +40,12 @@ double distance_factor(double km, double rate, double alpha, double ghz) {
   return std::min(1 / den, 2.5);
 }
 
-// The clear elevation for bulge factor k and part x of the first Fresnel
-// zone, from the column's own line of sight, radius and bulge. With k = 1
-// and x = 0.6 every step is exact apart from the two subtractions the main
-// screen makes, so its value comes out bit for bit.
-float clear(const clearance& c, double k, double x) {
-  return static_cast<float>(c.los - c.fz * (x / 0.6) - c.eb / k);
+// The clear elevation for the earth-radius factor K and part x of the first
+// Fresnel zone, from the column's own line of sight, radius and bulge. With
+// K = 1 and x = 0.6 every step is exact apart from the two subtractions the
+// main screen makes, so its value comes out bit for bit.
+float clear(const clearance& c, double k_factor, double x) {
+  return static_cast<float>(c.los - c.fz * (x / 0.6) - c.eb / k_factor);
 }
 
 }  // namespace
@@ -140,8 +139,7 @@ double eirp_dbm(double tx_pwr_dbm, double tx_ant_db, double tx_line_db) {
   return tx_pwr_dbm + tx_ant_db + tx_line_db;
 }
 
-clear3 clearance_3k(int i) {
-  clearance c = clearance_at(i);
+clear3 clearance_3k(const clearance& c) {
   clear3 out{};
   out.k4_3 = clear(c, 4.0 / 3.0, 1.0);
   out.k1 = clear(c, 1.0, 0.6);

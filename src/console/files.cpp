@@ -20,7 +20,6 @@ class refusing_files : public file_store {
 };
 
 refusing_files refusing;
-file_store* store = &refusing;
 
 // The folder of a path, "." for a bare name.
 std::string folder_of(const std::string& path) {
@@ -42,14 +41,6 @@ mode_t new_file_mode() {
 }
 
 }  // namespace
-
-void use_file_store(file_store& s) {
-  store = &s;
-}
-
-file_store& files() {
-  return *store;
-}
 
 file_store& no_files() {
   return refusing;

@@ -1,10 +1,5 @@
 #include "model/analysis.h"
 
-terrain_kind terrain = terrain_kind::average;
-climate_kind climate = climate_kind::temperate;
-float rain_rate = 0;
-pol_kind polarization = pol_kind::vertical;
-
 namespace {
 
 struct choice {
@@ -34,11 +29,4 @@ double climate_factor(climate_kind c) {
 }
 const char* pol_name(pol_kind p) {
   return pols[static_cast<int>(p)];
-}
-
-void reset_analysis() {
-  terrain = terrain_kind::average;
-  climate = climate_kind::temperate;
-  rain_rate = 0;
-  polarization = pol_kind::vertical;
 }

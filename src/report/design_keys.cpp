@@ -3,9 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
-#include "model/analysis.h"
-#include "model/link.h"
+#include "calc/figures.h"
+#include "report/field_table.h"
 
 namespace {
 
@@ -23,51 +24,59 @@ void number(std::string& out, float v) {
   out.append(text, end);
 }
 
-void entry(std::string& out, bool entered, const char* keys, float v) {
-  if (!entered) return;
-  out += keys;
-  number(out, v);
+bool same(const report_value& a, const report_value& b) {
+  if (a.text != nullptr || b.text != nullptr)
+    return a.text != nullptr && b.text != nullptr && std::strcmp(a.text, b.text) == 0;
+  return a.n.kind == b.n.kind && a.n.v == b.n.v;
+}
+
+// The keys of one value: the row's keys, then the number as typed, the label
+// as typed, or for a choice the first letter of its name.
+void keys_of(std::string& out, const report_field& r, const report_value& value) {
+  out += r.keys;
+  if (value.text == nullptr) {
+    number(out, static_cast<float>(value.n.v));
+  } else if (r.page == key_page::label) {
+    out += value.text;
+  } else {
+    char c = value.text[0];
+    out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
   out += '\n';
+}
+
+// The keys of every value of page that differs from a fresh design's: a link
+// value once entered (a fresh one is null), the label once typed, an
+// analysis value other than its default.
+void append_page(std::string& out, key_page page, const report_view& v, const report_view& fresh) {
+  for (int i = 0; i < report_field_count; ++i) {
+    const report_field& r = report_fields[i];
+    if (r.page != page) continue;
+    report_value value = read_field(r, v);
+    if (same(value, read_field(r, fresh))) continue;
+    // A sensitivity in dBm is taken as minus its size, so 0 comes back as
+    // -0, which shows as "-0.0"; the 0 dBm of 224000 uV is +0.
+    if (std::strcmp(r.keys, "RSD") == 0 && value.n.v == 0 && !std::signbit(value.n.v)) {
+      out += "RSU224000\n";
+      continue;
+    }
+    keys_of(out, r, value);
+  }
 }
 
 }  // namespace
 
-void append_design_keys(std::string& out) {
-  const entered_marks& e = entered;
-  entry(out, e.frq, "F", frq);
-  entry(out, e.path, "PM", path);  // miles, the internal unit
-  entry(out, e.tx_ant, "TA", tx_ant);
-  entry(out, e.tx_line, "TL", tx_line);
-  entry(out, e.tx_pwr, "TPD", tx_pwr);
-  entry(out, e.tx_elev, "TEF", tx_elev);
-  entry(out, e.rx_ant, "RA", rx_ant);
-  entry(out, e.rx_line, "RL", rx_line);
-  // A sensitivity in dBm is taken as minus its size, so 0 comes back as
-  // -0, which shows as "-0.0"; the 0 dBm of 224000 uV is +0.
-  if (e.rx_sens && rx_sens == 0 && !std::signbit(rx_sens)) {
-    out += "RSU224000\n";
-  } else {
-    entry(out, e.rx_sens, "RSD", rx_sens);
-  }
-  entry(out, e.rx_elev, "REF", rx_elev);
-  if (label[0] != '\0') {
-    out += 'L';
-    out += label;
-    out += '\n';
-  }
-  bool t = terrain != terrain_kind::average;
-  bool c = climate != climate_kind::temperate;
-  bool r = rain_rate != 0;
-  bool p = polarization != pol_kind::vertical;
-  if (!t && !c && !r && !p) return;
+void append_design_keys(std::string& out, const design& d) {
+  const figures none{};  // no key needs a figure
+  const design fresh_design{};
+  report_view v{d, none, "", 0};
+  report_view fresh{fresh_design, none, "", 0};
+  append_page(out, key_page::main, v, fresh);
+  append_page(out, key_page::label, v, fresh);
+  std::string page;
+  append_page(page, key_page::analysis, v, fresh);
+  if (page.empty()) return;
   out += "A\n";
-  if (t) out += terrain == terrain_kind::smooth ? "TS\n" : "TM\n";
-  if (c) out += climate == climate_kind::humid ? "CH\n" : "CD\n";
-  if (r) {
-    out += 'R';
-    number(out, rain_rate);
-    out += '\n';
-  }
-  if (p) out += "PH\n";
+  out += page;
   out += "\x1b\n";
 }

@@ -14,10 +14,10 @@
 #include "calc/figures.h"
 #include "console/console.h"
 #include "model/analysis.h"
-#include "model/fields.h"
-#include "model/link.h"
-#include "model/template.h"
 #include "model/units.h"
+#include "screens/error_line.h"
+#include "screens/fields.h"
+#include "screens/template.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ constexpr field tx_dish_at{1, 13};
 constexpr field rx_dish_at{42, 13};
 constexpr int k4_3_row = 16, k1_row = 17, k2_3_row = 18, lowest_ft_row = 20, lowest_m_row = 21;
 
-[[gnu::format(printf, 2, 3)]] void put(field at, const char* fmt, ...) {
+[[gnu::format(printf, 2, 3)]] void print_at(field at, const char* fmt, ...) {
   char text[96];
   va_list args;
   va_start(args, fmt);
@@ -102,20 +102,20 @@ bool changed(shown_text& t, std::initializer_list<double> values) {
   return !same;
 }
 
-void show(const shown_text& t, field at) {
+void print_shown(const shown_text& t, field at) {
   con::gotoxy(at.x, at.y);
   con::cputs(t.text);
 }
 
-void choices() {
-  put(terrain_at, "%-11s", terrain_name(terrain));
-  put(climate_at, "%-11s", climate_name(climate));
-  put(pol_at, "%-10s", pol_name(polarization));
+void print_choices(const design& d) {
+  print_at(terrain_at, "%-11s", terrain_name(d.terrain));
+  print_at(climate_at, "%-11s", climate_name(d.climate));
+  print_at(pol_at, "%-10s", pol_name(d.polarization));
 }
 
 // A rain outage at an end of its search range: below its lower end, or
 // above 1 %; the minutes carry the same mark.
-void rain_outage(const rain& r, char* pct, char* min, int size) {
+void format_rain_outage(const rain& r, char* pct, char* min, int size) {
   switch (r.end) {
     case rain_end::inside:
       std::snprintf(pct, size, " %9.6f", r.outage_pct);
@@ -133,7 +133,7 @@ void rain_outage(const rain& r, char* pct, char* min, int size) {
 }
 
 // Formats a whole row of the rain block, blank-padded to the end of the row.
-[[gnu::format(printf, 2, 3)]] void rain_line(shown_text& t, const char* fmt, ...) {
+[[gnu::format(printf, 2, 3)]] void format_rain_line(shown_text& t, const char* fmt, ...) {
   char body[64];
   va_list args;
   va_start(args, fmt);
@@ -144,7 +144,7 @@ void rain_outage(const rain& r, char* pct, char* min, int size) {
 
 // The rain figures, rows 8 to 11 from column 39 to the end of the row. With
 // no rain analysis the first row says why, in words, and the others are blank.
-void rain_block(const rain& r) {
+void print_rain_block(const rain& r) {
   static shown_text line[4];
   auto state = static_cast<double>(r.state);
   auto end = static_cast<double>(r.end);
@@ -153,38 +153,38 @@ void rain_block(const rain& r) {
                                                        : nullptr;
   if (changed(line[0], {state, r.gamma_db_km})) {
     if (why) {
-      rain_line(line[0], "%s", why);
+      format_rain_line(line[0], "%s", why);
     } else {
-      rain_line(line[0], "Specific loss:  %7.3f dB/km", r.gamma_db_km);
+      format_rain_line(line[0], "Specific loss:  %7.3f dB/km", r.gamma_db_km);
     }
   }
   if (changed(line[1], {state, r.d_eff_km})) {
     if (why) {
-      rain_line(line[1], "%s", "");
+      format_rain_line(line[1], "%s", "");
     } else {
-      rain_line(line[1], "Effective path:  %6.2f km", r.d_eff_km);
+      format_rain_line(line[1], "Effective path:  %6.2f km", r.d_eff_km);
     }
   }
   if (changed(line[2], {state, r.a001_db, r.a0001_db})) {
     if (why) {
-      rain_line(line[2], "%s", "");
+      format_rain_line(line[2], "%s", "");
     } else {
-      rain_line(line[2], "A0.01 dB: %6.1f   A0.001 dB: %6.1f", r.a001_db, r.a0001_db);
+      format_rain_line(line[2], "A0.01 dB: %6.1f   A0.001 dB: %6.1f", r.a001_db, r.a0001_db);
     }
   }
   if (changed(line[3], {state, end, r.outage_pct, r.outage_min})) {
     if (why) {
-      rain_line(line[3], "%s", "");
+      format_rain_line(line[3], "%s", "");
     } else {
       char pct[16], min[16];
-      rain_outage(r, pct, min, sizeof pct);
-      rain_line(line[3], "Outage %s %% %s min/yr", pct, min);
+      format_rain_outage(r, pct, min, sizeof pct);
+      format_rain_line(line[3], "Outage %s %% %s min/yr", pct, min);
     }
   }
-  for (int i = 0; i < 4; ++i) show(line[i], field{rain_x, rain_row + i});
+  for (int i = 0; i < 4; ++i) print_shown(line[i], field{rain_x, rain_row + i});
 }
 
-void dish_field(shown_text& t, field at, const char* end, const dish& d) {
+void print_dish(shown_text& t, field at, const char* end, const dish& d) {
   if (changed(t, {d.none ? 1.0 : 0.0, d.diameter_ft, d.diameter_m, d.beam_deg})) {
     if (d.none) {
       std::snprintf(t.text, sizeof t.text, "%s no dish: no antenna gain   ", end);
@@ -193,48 +193,50 @@ void dish_field(shown_text& t, field at, const char* end, const dish& d) {
                     d.diameter_m, d.beam_deg);
     }
   }
-  show(t, at);
+  print_shown(t, at);
 }
 
 // A field of one to six numbers in one format, formatted only when they change.
 template <typename... V>
-void number_field(shown_text& t, field at, const char* fmt, V... v) {
+void print_numbers_at(shown_text& t, field at, const char* fmt, V... v) {
   if (changed(t, {static_cast<double>(v)...})) std::snprintf(t.text, sizeof t.text, fmt, v...);
-  show(t, at);
+  print_shown(t, at);
 }
 
-void numbers(const figures& f) {
+void print_numbers(const design& d, const figures& all) {
+  const main_figures& m = all.main;
+  const analysis_figures& f = all.an;
   static shown_text a, b, rate, fmrg, mp, need4, need5, totals, tx, rx;
-  number_field(a, a_at, "a = %4.2f", terrain_factor(terrain));
-  number_field(b, b_at, "b = %5.3f", climate_factor(climate));
-  number_field(rate, rate_at, "%5.1f mm/h", double{rain_rate});
-  number_field(fmrg, fmrg_at, "%6.1f", double{f.b.fmrg});
-  number_field(mp, mp_outage_at, "%9.6f %% %8.1f min/yr", f.mp.outage_pct, f.mp.outage_min);
-  number_field(need4, need_9999_at, "%6.1f", f.mp.need_9999_db);
-  number_field(need5, need_99999_at, "%6.1f", f.mp.need_99999_db);
-  rain_block(f.rn);
-  number_field(totals, totals_at,
-               "EIRP%6.1f dBm%6.1f dBW Total %9.6f %% %8.1f min/yr  Avail.%10.6f %%", f.eirp_dbm,
-               f.eirp_dbw, f.tot.outage_pct, f.tot.outage_min, f.tot.avail_pct);
-  dish_field(tx, tx_dish_at, "Dish: TX", f.tx_dish);
-  dish_field(rx, rx_dish_at, "RX", f.rx_dish);
+  print_numbers_at(a, a_at, "a = %4.2f", terrain_factor(d.terrain));
+  print_numbers_at(b, b_at, "b = %5.3f", climate_factor(d.climate));
+  print_numbers_at(rate, rate_at, "%5.1f mm/h", double{d.rain_rate});
+  print_numbers_at(fmrg, fmrg_at, "%6.1f", double{m.b.fmrg});
+  print_numbers_at(mp, mp_outage_at, "%9.6f %% %8.1f min/yr", f.mp.outage_pct, f.mp.outage_min);
+  print_numbers_at(need4, need_9999_at, "%6.1f", f.mp.need_9999_db);
+  print_numbers_at(need5, need_99999_at, "%6.1f", f.mp.need_99999_db);
+  print_rain_block(f.rn);
+  print_numbers_at(totals, totals_at,
+                   "EIRP%6.1f dBm%6.1f dBW Total %9.6f %% %8.1f min/yr  Avail.%10.6f %%",
+                   f.eirp_dbm, f.eirp_dbw, f.tot.outage_pct, f.tot.outage_min, f.tot.avail_pct);
+  print_dish(tx, tx_dish_at, "Dish: TX", f.tx_dish);
+  print_dish(rx, rx_dish_at, "RX", f.rx_dish);
 }
 
-void table(const figures& f) {
+void print_table(const analysis_figures& f) {
   for (int i = 0; i < profile_points; ++i) {
     const clear3& c = f.k3[i];
     int x = profile_column(i + 1);
-    put(field{x, k4_3_row}, "|%6.1f", double{c.k4_3});
-    put(field{x, k1_row}, "|%6.1f", double{c.k1});
-    put(field{x, k2_3_row}, "|%6.1f", double{c.k2_3});
-    put(field{x, lowest_ft_row}, "|%6.1f", double{c.lowest});
-    put(field{x, lowest_m_row}, "|%6.1f", c.lowest * m_per_ft_shown);
+    print_at(field{x, k4_3_row}, "|%6.1f", double{c.k4_3});
+    print_at(field{x, k1_row}, "|%6.1f", double{c.k1});
+    print_at(field{x, k2_3_row}, "|%6.1f", double{c.k2_3});
+    print_at(field{x, lowest_ft_row}, "|%6.1f", double{c.lowest});
+    print_at(field{x, lowest_m_row}, "|%6.1f", c.lowest * m_per_ft_shown);
   }
 }
 
 }  // namespace
 
-void draw_page() {
+void print_analysis_page(const design& d) {
   con::clrscr();
   con::curoff();
   int row = 1;
@@ -242,16 +244,24 @@ void draw_page() {
     con::gotoxy(1, row++);
     con::cputs(line);
   }
-  put(label_at, "%-50.50s", label);
-  choices();
-  figures f = figures_now();
-  if (!f.known) return;
-  numbers(f);
-  table(f);
+  print_at(label_at, "%-50.50s", d.label);
+  print_choices(d);
+  figures f = compute_figures(d);
+  if (!f.main.known) return;
+  print_numbers(d, f);
+  print_table(f.an);
 }
 
-void page_figures() {
-  choices();
-  figures f = figures_now();
-  if (f.known) numbers(f);
+void print_analysis_figures(const design& d) {
+  print_choices(d);
+  figures f = compute_figures(d);
+  if (f.main.known) print_numbers(d, f);
+}
+
+void print_analysis_prompt() {
+  con::gotoxy(1, y);
+  con::clreol();
+  con::gotoxy(1, y);
+  beep();
+  con::cputs(page_prompt);
 }

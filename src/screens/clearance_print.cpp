@@ -4,12 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "calc/clearance.h"
-#include "calc/link_budget.h"
 #include "console/console.h"
-#include "model/fields.h"
-#include "model/link.h"
 #include "model/units.h"
+#include "screens/fields.h"
 #include "screens/results.h"
 
 namespace {
@@ -27,7 +24,7 @@ struct cell_text {
 cell_text shown[4][profile_cells];
 
 // Each cell overwrites the bar and the six blanks of its template cell.
-void cell(cell_text& t, int j, int row, double v) {
+void print_cell(cell_text& t, int j, int row, double v) {
   // Bit for bit, so that -0.0 and 0.0 (which print apart) never pass for one.
   if (!t.valid || std::bit_cast<std::uint64_t>(t.value) != std::bit_cast<std::uint64_t>(v)) {
     std::snprintf(t.text, sizeof t.text, "|%6.1f", v);
@@ -40,15 +37,15 @@ void cell(cell_text& t, int j, int row, double v) {
 
 }  // namespace
 
-void profile() {
-  if (!results_known()) return;
+void profile(const main_figures& m) {
+  if (!m.known) return;
   for (int i = 1; i <= profile_cells; ++i) {
     int j = profile_column(i);
-    clearance c = clearance_at(i);
-    double miles = double{path} * c.k;
-    cell(shown[0][i - 1], j, clr_m_row, c.clr * m_per_ft_shown);
-    cell(shown[1][i - 1], j, clr_ft_row, c.clr);
-    cell(shown[2][i - 1], j, dist_km_row, miles * km_per_mile_shown);
-    cell(shown[3][i - 1], j, dist_mi_row, miles);
+    const clearance& c = m.col[i - 1];
+    double miles = c.miles;
+    print_cell(shown[0][i - 1], j, clr_m_row, c.clr * m_per_ft_shown);
+    print_cell(shown[1][i - 1], j, clr_ft_row, c.clr);
+    print_cell(shown[2][i - 1], j, dist_km_row, miles * km_per_mile_shown);
+    print_cell(shown[3][i - 1], j, dist_mi_row, miles);
   }
 }

@@ -10,13 +10,11 @@
 
 #include "console/console.h"
 #include "console/files.h"
-#include "model/keys.h"
-#include "model/template.h"
 #include "report/design_keys.h"
 #include "screens/error_line.h"
+#include "screens/keys.h"
+#include "screens/template.h"
 #include "screens/value_entry.h"
-
-write_policy design_writes = write_policy::full;
 
 namespace {
 
@@ -62,7 +60,7 @@ void cannot(const char* name, const char* why) {
 
 }  // namespace
 
-void write_design() {
+void write_design(session& s) {
   char name[con::line_max + 1];
   ask("Write design to file: ");
   con::gets(name);
@@ -73,12 +71,12 @@ void write_design() {
     con::clreol();
   }
   if (name[0] == '\0') return;  // cancelled
-  if (design_writes == write_policy::none) return;
+  if (s.writes == write_policy::none) return;
   if (!printable_ascii(name)) return cannot(name, "not ASCII");
-  if (design_writes == write_policy::new_here && std::strchr(name, '/') != nullptr)
+  if (s.writes == write_policy::new_here && std::strchr(name, '/') != nullptr)
     return cannot(name, "not in the current folder");
 
-  con::file_look look = con::files().look(name);
+  con::file_look look = s.files.look(name);
   switch (look.kind) {
     case con::file_look::missing:
       break;
@@ -89,15 +87,15 @@ void write_design() {
     case con::file_look::error:
       return cannot(name, std::strerror(look.err));
     case con::file_look::regular:
-      if (design_writes == write_policy::new_here) return cannot(name, "exists");
+      if (s.writes == write_policy::new_here) return cannot(name, "exists");
       ask((shown(name) + " exists. Overwrite? <Y/N>: ").c_str());
       if (upper(answer_key()) != 'Y') return;  // the file stays as it was
       break;
   }
 
   std::string keys;
-  append_design_keys(keys);
-  int e = con::files().write(name, keys);
+  append_design_keys(keys, s.d);
+  int e = s.files.write(name, keys);
   if (e != 0) return cannot(name, std::strerror(e));
   tell(false, "DESIGN WRITTEN TO " + shown(name));
 }

@@ -3,8 +3,8 @@
 #include "screens/error_line.h"
 
 #include "console/console.h"
-#include "model/template.h"
 #include "model/version.h"
+#include "screens/template.h"
 
 const char err_msg[err::count][80] = {
     // One message, in two literals: the version's text and the notice.

@@ -1,6 +1,5 @@
 // The F and P commands: frequency and path length.
 #include "console/console.h"
-#include "model/link.h"
 #include "model/units.h"
 #include "screens/entries.h"
 #include "screens/value_entry.h"
@@ -27,8 +26,8 @@ constexpr value_entry freq_entry{
     .lo = 0.4495,
     .hi = 23,
     .lo_open = false,
-    .value = &frq,
-    .mark = &entered.frq,
+    .value = &design::frq,
+    .mark = &entered_marks::frq,
     .at = frq_field,
     .show = show_freq,
 };
@@ -41,17 +40,17 @@ constexpr value_entry path_entry{
     .lo = 0,
     .hi = 100,
     .lo_open = true,
-    .value = &path,
-    .mark = &entered.path,
+    .value = &design::path,
+    .mark = &entered_marks::path,
     .at = path_field,
     .show = show_path,
 };
 
 }  // namespace
 
-int freq_data() {
-  return enter_value(freq_entry);
+int freq_data(design& d) {
+  return enter_value(freq_entry, d);
 }
-int path_data() {
-  return enter_value(path_entry);
+int path_data(design& d) {
+  return enter_value(path_entry, d);
 }

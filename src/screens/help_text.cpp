@@ -6,8 +6,8 @@
 
 #include <cstddef>
 
-#include "model/template.h"
 #include "model/version.h"
+#include "screens/template.h"
 
 namespace {
 

@@ -1,12 +1,9 @@
 // The system label: a free-text name for the design, typed with the program's
 // own fixed-width editor and shown on row 3 after "STL System:".
-#include <cstring>
-
 #include "console/console.h"
-#include "model/fields.h"
-#include "model/link.h"
-#include "model/template.h"
 #include "screens/entries.h"
+#include "screens/fields.h"
+#include "screens/template.h"
 
 namespace {
 
@@ -60,14 +57,13 @@ int get_kybrd(char* inputs, int limit) {
 
 }  // namespace
 
-void stl_label() {
+void stl_label(design& d) {
   char inputs[label_max + 1];
   con::gotoxy(1, y);
   con::clreol();
   con::cputs("STL System: ");
   int typed = get_kybrd(inputs, label_max);
-  std::memcpy(label, inputs, static_cast<std::size_t>(typed));
-  label[typed] = '\0';
+  set_label(d, inputs, typed);
   con::gotoxy(label_field.x, label_field.y);
   con::cprintf("%50.50s", inputs);
 }

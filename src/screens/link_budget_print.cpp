@@ -1,17 +1,13 @@
 // The first half of the recalculation: path loss, fade margin, received
 // signal and the mid-path Fresnel radius, in their fields.
-#include "calc/link_budget.h"
 #include "console/console.h"
-#include "model/fields.h"
-#include "model/link.h"
 #include "model/units.h"
+#include "screens/fields.h"
 #include "screens/results.h"
 
-void stl() {
-  if (!results_known()) return;
-  budget b = link_budget();
-  rx_sig = b.rx_sig;
-
+void stl(const main_figures& m) {
+  if (!m.known) return;
+  const budget& b = m.b;
   con::gotoxy(loss_field.x, loss_field.y);
   con::cprintf("%6.1f", b.loss);
   con::gotoxy(fmrg_field.x, fmrg_field.y);

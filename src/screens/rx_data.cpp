@@ -1,6 +1,5 @@
 // The R command: the receive site's values, right-hand column of the data block.
 #include "console/console.h"
-#include "model/link.h"
 #include "screens/entries.h"
 #include "screens/site.h"
 
@@ -20,8 +19,8 @@ constexpr value_entry sens_entry{
     .lo = -167,
     .hi = 0,
     .lo_open = false,
-    .value = &rx_sens,
-    .mark = &entered.rx_sens,
+    .value = &design::rx_sens,
+    .mark = &entered_marks::rx_sens,
     .at = rx_sens_field,
     .show = show_sens,
 };
@@ -31,20 +30,20 @@ constexpr site rx_site{
     .field_code = err::rx_field,
     .fields =
         {
-            {'A', gain_entry("RX Ant Gain <0 to 50 dB>: ", err::rx_ant_range, &rx_ant,
-                             &entered.rx_ant, rx_ant_field)},
-            {'L', loss_entry("RX Line LOSS <0 to 50 dB>: ", err::rx_line_range, &rx_line,
-                             &entered.rx_line, rx_line_field)},
+            {'A', gain_entry("RX Ant Gain <0 to 50 dB>: ", err::rx_ant_range, &design::rx_ant,
+                             &entered_marks::rx_ant, rx_ant_field)},
+            {'L', loss_entry("RX Line LOSS <0 to 50 dB>: ", err::rx_line_range, &design::rx_line,
+                             &entered_marks::rx_line, rx_line_field)},
             {'S', sens_entry},
             {'E', elev_entry({"RX ANT Elevation in <F>EET or <M>ETERS: ",
                               "RX Elevation in   FEET: ", "RX Elevation in METERS: "},
-                             err::rx_elev_unit, err::rx_elev_range, &rx_elev, &entered.rx_elev,
-                             rx_elev_field)},
+                             err::rx_elev_unit, err::rx_elev_range, &design::rx_elev,
+                             &entered_marks::rx_elev, rx_elev_field)},
         },
 };
 
 }  // namespace
 
-int rx_data() {
-  return site_data(rx_site);
+int rx_data(design& d) {
+  return site_data(rx_site, d);
 }

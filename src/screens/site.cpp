@@ -2,11 +2,11 @@
 
 #include "console/console.h"
 
-int site_data(const site& s) {
+int site_data(const site& s, design& d) {
   ask(s.question);
   int key = upper(answer_key());
   for (const site_field& f : s.fields) {
-    if (f.key == key) return enter_value(f.entry);
+    if (f.key == key) return enter_value(f.entry, d);
   }
   return s.field_code;
 }

@@ -1,6 +1,5 @@
 // The T command: the transmit site's values, left-hand column of the data block.
 #include "console/console.h"
-#include "model/link.h"
 #include "screens/entries.h"
 #include "screens/site.h"
 
@@ -21,8 +20,8 @@ constexpr value_entry power_entry{
     .lo = -10,
     .hi = 50,
     .lo_open = false,
-    .value = &tx_pwr,
-    .mark = &entered.tx_pwr,
+    .value = &design::tx_pwr,
+    .mark = &entered_marks::tx_pwr,
     .at = tx_pwr_field,
     .show = show_power,
 };
@@ -32,20 +31,20 @@ constexpr site tx_site{
     .field_code = err::tx_field,
     .fields =
         {
-            {'A', gain_entry("TX Ant Gain <0 to 50 dB>: ", err::tx_ant_range, &tx_ant,
-                             &entered.tx_ant, tx_ant_field)},
-            {'L', loss_entry("TX Line LOSS <0 to 50 dB>: ", err::tx_line_range, &tx_line,
-                             &entered.tx_line, tx_line_field)},
+            {'A', gain_entry("TX Ant Gain <0 to 50 dB>: ", err::tx_ant_range, &design::tx_ant,
+                             &entered_marks::tx_ant, tx_ant_field)},
+            {'L', loss_entry("TX Line LOSS <0 to 50 dB>: ", err::tx_line_range, &design::tx_line,
+                             &entered_marks::tx_line, tx_line_field)},
             {'P', power_entry},
             {'E', elev_entry({"TX ANT Elevation in <F>EET or <M>ETERS: ",
                               "TX Elevation in   FEET: ", "TX Elevation in METERS: "},
-                             err::tx_elev_unit, err::tx_elev_range, &tx_elev, &entered.tx_elev,
-                             tx_elev_field)},
+                             err::tx_elev_unit, err::tx_elev_range, &design::tx_elev,
+                             &entered_marks::tx_elev, tx_elev_field)},
         },
 };
 
 }  // namespace
 
-int tx_data() {
-  return site_data(tx_site);
+int tx_data(design& d) {
+  return site_data(tx_site, d);
 }

@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "console/console.h"
-#include "model/template.h"
 #include "model/units.h"
-#include "screens/error_line.h"
 #include "screens/number.h"
+#include "screens/template.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ bool in_range(const value_entry& e, float v) {
 
 }  // namespace
 
-int enter_value(const value_entry& e) {
+int enter_value(const value_entry& e, design& d) {
   const unit* u = choose_unit(e);
   if (!u) return e.unit_code;
   ask(u->question);
@@ -45,22 +44,10 @@ int enter_value(const value_entry& e) {
   float v = u->convert(n.value);
   if (!in_range(e, v)) return e.range_code;
 
-  *e.value = v;
-  if (e.mark) *e.mark = true;
+  d.*e.value = v;
+  if (e.mark != nullptr) d.entered.*e.mark = true;
   e.show(e.at, v);
   return 0;
-}
-
-void entry_ending(int code, void (*recalculate)(), void (*prompt)()) {
-  if (code != err::accepted) {
-    data_err(code);
-    prompt();
-    return;
-  }
-  con::curoff();
-  recalculate();
-  prompt();
-  con::curon();
 }
 
 int answer_key() {

@@ -1,20 +1,20 @@
 // The program's one loop: draw the screen, then one command key at a time.
+// Each key runs its page's action, and the loop does what the action's
+// reaction asks.
 #include "shell/loop.h"
 
 #include <cstdio>
 
+#include "calc/figures.h"
 #include "console/console.h"
-#include "model/fields.h"
-#include "model/keys.h"
-#include "model/link.h"
-#include "model/template.h"
-#include "screens/analysis_page.h"
 #include "screens/design_write.h"
 #include "screens/entries.h"
 #include "screens/error_line.h"
+#include "screens/fields.h"
 #include "screens/help.h"
+#include "screens/page.h"
 #include "screens/results.h"
-#include "screens/value_entry.h"
+#include "screens/template.h"
 
 void do_day() {
   con::date d;
@@ -38,8 +38,6 @@ void start_up() {
   beep();
   con::curoff();
   for (const text_line& line : scrn) con::cputs(line.s);
-  x = con::wherex();
-  y = con::wherey();
   do_day();
   con::curon();
   con::gotoxy(x, y);
@@ -47,65 +45,116 @@ void start_up() {
 
 namespace {
 
-// The main screen's recalculation: the link budget, then the clearance.
-void recalculate() {
-  stl();
-  profile();
+// ===== The main prompt's keys =====
+
+reaction freq(session& s) {
+  return entry_reaction(freq_data(s.d));
+}
+reaction path(session& s) {
+  return entry_reaction(path_data(s.d));
+}
+reaction tx(session& s) {
+  return entry_reaction(tx_data(s.d));
+}
+reaction rx(session& s) {
+  return entry_reaction(rx_data(s.d));
+}
+reaction label(session& s) {
+  stl_label(s.d);
+  return {next::prompt};
+}
+reaction show_help(session&) {
+  help();
+  return {next::prompt};
+}
+reaction analysis(session&) {
+  return {next::open, 0, &analysis_page};
+}
+reaction write(session& s) {
+  write_design(s);
+  return {next::prompt};
+}
+reaction version(session&) {
+  return {next::error, err::version};
+}
+// A fresh start: the cleared screen shows no data, so none is kept.
+reaction clear(session&) {
+  return {next::restart};
+}
+reaction quit(session&) {
+  return {next::quit};
+}
+// Any other key, and the 0 of a key without a character, whose scan code
+// then comes as a key of its own.
+reaction other(session&) {
+  return {next::prompt};
 }
 
-void main_ending(int code) {
-  entry_ending(code, recalculate, cmd_line);
+constexpr key_binding main_keys[] = {
+    {'F', freq},     {'P', path},  {'T', tx},      {'R', rx},    {'L', label}, {'H', show_help},
+    {'A', analysis}, {'W', write}, {'V', version}, {'C', clear}, {'Q', quit},
+};
+constexpr key_table main_table = make_key_table(main_keys, other);
+
+// The main screen's recalculation: the link budget, then the clearance.
+void recalculate(const design& d) {
+  main_figures m = compute_main_figures(d);
+  stl(m);
+  profile(m);
 }
+
+void print_main(const design&) {
+  start_up();
+}
+
+const page main_page{
+    .keys = &main_table,
+    .print = print_main,
+    .print_prompt = cmd_line,
+    .recalculate = recalculate,
+};
 
 }  // namespace
 
-int command_loop() {
-  clear_link_data();
+int command_loop(session& s) {
   start_up();
+  const page* current = &main_page;
+  con::saved_screen under;  // the main screen while another page is open
   for (;;) {
-    switch (upper(con::getche())) {
-      case 'F':
-        main_ending(freq_data());
+    reaction r = current->keys->by_code[con::getche() & 0xff](s);
+    switch (r.what) {
+      case next::prompt:
+        current->print_prompt();
         break;
-      case 'P':
-        main_ending(path_data());
+      case next::recalculate:
+        con::curoff();
+        current->recalculate(s.d);
+        current->print_prompt();
+        con::curon();
         break;
-      case 'T':
-        main_ending(tx_data());
+      case next::error:
+        data_err(r.code);
+        current->print_prompt();
         break;
-      case 'R':
-        main_ending(rx_data());
+      case next::open:
+        con::gettext(1, 1, con::cols, con::rows, &under);
+        current = r.to;
+        current->print(s.d);
+        current->print_prompt();
+        con::curon();
         break;
-      case 'L':
-        stl_label();
-        cmd_line();
+      case next::leave:
+        con::puttext(1, 1, con::cols, con::rows, &under);
+        current = &main_page;
+        current->print_prompt();
         break;
-      case 'H':
-        help();
-        cmd_line();
-        break;
-      case 'A':
-        analysis();
-        cmd_line();
-        break;
-      case 'W':
-        write_design();
-        cmd_line();
-        break;
-      case 'V':
-        data_err(err::version);
-        cmd_line();
-        break;
-      case 'C':
-        // A fresh start: the cleared screen shows no data, so none is kept.
-        clear_link_data();
+      case next::restart:
+        s.d = design{};
         start_up();
         break;
-      case 'Q':
+      case next::quit:
         con::clrscr();
         return 0;
-      default:
-        cmd_line();
     }
   }
 }

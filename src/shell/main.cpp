@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "model/design.h"
 #include "model/version.h"
 #include "shell/args.h"
 #include "shell/runs.h"
@@ -59,12 +60,14 @@ int main(int argc, char** argv) {
     case command::run:
       break;
   }
+  // The one design of the run: the terminal's, or each key file's in turn.
+  design d{};
   if (c.files == 0 && isatty(0)) {
-    if (c.form == out_form::screen) return run_terminal();
+    if (c.form == out_form::screen) return run_terminal(d);
     // The reports need keys: from files, or from standard input.
     return usage_error(c.form == out_form::json
                            ? "mwpath: --json needs key files or keys on standard input"
                            : "mwpath: --csv needs key files or keys on standard input");
   }
-  return run_key_files(c.form, argv + c.first_file, c.files);
+  return run_key_files(d, c.form, argv + c.first_file, c.files);
 }

@@ -14,18 +14,12 @@
 #include "console/terminal.h"
 #include "report/csv.h"
 #include "report/json.h"
-#include "screens/design_write.h"
+#include "screens/session.h"
 #include "shell/loop.h"
 
-namespace {
-
-con::real_files real_files;
-
-}  // namespace
-
-int run_terminal() {
-  con::use_file_store(real_files);
-  design_writes = write_policy::full;
+int run_terminal(design& d) {
+  con::real_files real_files;
+  session s{d, real_files, write_policy::full};
   const char* why = "";
   con::backend* term = con::terminal_open(&why);
   if (term == nullptr) {
@@ -35,7 +29,7 @@ int run_terminal() {
   con::use_backend(*term);
   int status = 1;
   try {
-    status = command_loop();
+    status = command_loop(s);
     // The loop cleared the screen as it ended; a terminal without an
     // alternate screen keeps what it last showed, so the clear must be sent.
     term->present();
@@ -55,14 +49,14 @@ namespace {
 // How one design's keys ended.
 enum class ended { at_end, at_q, read_failed };
 
-// Runs the keys of fd from a fresh start: every link value, the label and
-// the analysis values as at start-up.
-ended run_design(int fd, int* error) {
+// Runs the keys of fd on s, whose design is fresh: every link value, the
+// label and the analysis values as at start-up.
+ended run_design(int fd, session& s, int* error) {
   con::script keys(fd);
   con::reset();
   con::use_backend(keys);
   try {
-    command_loop();
+    command_loop(s);
     return ended::at_q;
   } catch (const con::input_closed&) {
     *error = keys.read_error();
@@ -83,7 +77,7 @@ void write_out(const std::string& s) {
 
 }  // namespace
 
-int run_key_files(out_form form, char* const* files, int n) {
+int run_key_files(design& d, out_form form, char* const* files, int n) {
   static char standard_input[] = "-";
   static char* const just_stdin[] = {standard_input};
   bool named = n > 0;
@@ -93,8 +87,8 @@ int run_key_files(out_form form, char* const* files, int n) {
   }
   // A key file may come from someone else: it may add a file in the current
   // folder, no more, and none at all while its figures are reported.
-  con::use_file_store(real_files);
-  design_writes = form == out_form::screen ? write_policy::new_here : write_policy::none;
+  con::real_files real_files;
+  write_policy writes = form == out_form::screen ? write_policy::new_here : write_policy::none;
   int status = 0;
   bool headed = false;  // a header is out, so the next one needs a blank line before it
   std::string out;
@@ -113,7 +107,9 @@ int run_key_files(out_form form, char* const* files, int n) {
       continue;
     }
     int error = 0;
-    ended how = run_design(fd, &error);
+    d = design{};
+    session s{d, real_files, writes};
+    ended how = run_design(fd, s, &error);
     if (!is_stdin) close(fd);
     if (how == ended::read_failed) {
       if (named) {
@@ -139,11 +135,11 @@ int run_key_files(out_form form, char* const* files, int n) {
         if (how == ended::at_end) note_write(con::print_screen(stdout));
         break;
       case out_form::json:
-        append_json(out);
+        append_json(out, d, name);
         write_out(out);
         break;
       case out_form::csv:
-        append_csv_row(out, name);
+        append_csv_row(out, d, name);
         write_out(out);
         break;
     }

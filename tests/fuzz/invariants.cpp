@@ -9,9 +9,11 @@
 #include "console/console.h"
 #include "console/files.h"
 #include "console/headless.h"
+#include "design_bits.h"
 #include "model/analysis.h"
-#include "model/fields.h"
-#include "model/link.h"
+#include "model/design.h"
+#include "screens/fields.h"
+#include "screens/session.h"
 #include "shell/loop.h"
 
 namespace mwtest {
@@ -20,15 +22,16 @@ namespace {
 
 struct range_rule {
   const char* name;
-  const float* value;
+  float design::*value;
   double low, high;
 };
 
 const range_rule ranges[] = {
-    {"frq", &frq, 0, 23},           {"path", &path, 0, 100},       {"tx_ant", &tx_ant, 0, 50},
-    {"tx_line", &tx_line, -50, 0},  {"tx_pwr", &tx_pwr, -10, 50},  {"tx_elev", &tx_elev, 0, 6562},
-    {"rx_ant", &rx_ant, 0, 50},     {"rx_line", &rx_line, -50, 0}, {"rx_sens", &rx_sens, -167, 0},
-    {"rx_elev", &rx_elev, 0, 6562},
+    {"frq", &design::frq, 0, 23},           {"path", &design::path, 0, 100},
+    {"tx_ant", &design::tx_ant, 0, 50},     {"tx_line", &design::tx_line, -50, 0},
+    {"tx_pwr", &design::tx_pwr, -10, 50},   {"tx_elev", &design::tx_elev, 0, 6562},
+    {"rx_ant", &design::rx_ant, 0, 50},     {"rx_line", &design::rx_line, -50, 0},
+    {"rx_sens", &design::rx_sens, -167, 0}, {"rx_elev", &design::rx_elev, 0, 6562},
 };
 
 std::string cells(field f, int n) {
@@ -41,34 +44,34 @@ std::string cells(field f, int n) {
 // The field text the entry routines print for the current link values.
 struct shown {
   const char* name;
-  const float* value;
+  float value;
   field at;
   char text[32];
 };
 
-int shown_fields(shown (&out)[10]) {
+int shown_fields(const design& d, shown (&out)[10]) {
   int n = 0;
-  auto add = [&](const char* name, const float* value, field at, const char* fmt, auto... v) {
+  auto add = [&](const char* name, float value, field at, const char* fmt, auto... v) {
     out[n].name = name;
     out[n].value = value;
     out[n].at = at;
     std::snprintf(out[n].text, sizeof out[n].text, fmt, v...);
     ++n;
   };
-  add("frq", &frq, frq_field, "%6.3f", double{frq});
-  add("path", &path, path_field, " %5.1f/%5.1f", path * 1.60934, double{path});
-  add("tx_ant", &tx_ant, tx_ant_field, "%6.1f", double{tx_ant});
-  add("tx_line", &tx_line, tx_line_field, "%6.1f", double{tx_line});
-  int watt_decimals = tx_pwr >= 20.0f ? 2 : 4;
-  add("tx_pwr", &tx_pwr, tx_pwr_field, "%6.1f/%6.*f", double{tx_pwr}, watt_decimals,
-      std::exp(std::log(10.0) * tx_pwr / 10) / 1000);
-  add("tx_elev", &tx_elev, tx_elev_field, "%6.1f/%6.1f", tx_elev * 0.3048, double{tx_elev});
-  add("rx_ant", &rx_ant, rx_ant_field, "%6.1f", double{rx_ant});
-  add("rx_line", &rx_line, rx_line_field, "%6.1f", double{rx_line});
-  int uv_decimals = rx_sens < -127.0f ? 3 : rx_sens < -27.1 ? 1 : 0;
-  add("rx_sens", &rx_sens, rx_sens_field, "%6.1f/%6.*f", double{rx_sens}, uv_decimals,
-      std::exp(std::log(10.0) * rx_sens / 20) * 224000);
-  add("rx_elev", &rx_elev, rx_elev_field, "%6.1f/%6.1f", rx_elev * 0.3048, double{rx_elev});
+  add("frq", d.frq, frq_field, "%6.3f", double{d.frq});
+  add("path", d.path, path_field, " %5.1f/%5.1f", d.path * 1.60934, double{d.path});
+  add("tx_ant", d.tx_ant, tx_ant_field, "%6.1f", double{d.tx_ant});
+  add("tx_line", d.tx_line, tx_line_field, "%6.1f", double{d.tx_line});
+  int watt_decimals = d.tx_pwr >= 20.0f ? 2 : 4;
+  add("tx_pwr", d.tx_pwr, tx_pwr_field, "%6.1f/%6.*f", double{d.tx_pwr}, watt_decimals,
+      std::exp(std::log(10.0) * d.tx_pwr / 10) / 1000);
+  add("tx_elev", d.tx_elev, tx_elev_field, "%6.1f/%6.1f", d.tx_elev * 0.3048, double{d.tx_elev});
+  add("rx_ant", d.rx_ant, rx_ant_field, "%6.1f", double{d.rx_ant});
+  add("rx_line", d.rx_line, rx_line_field, "%6.1f", double{d.rx_line});
+  int uv_decimals = d.rx_sens < -127.0f ? 3 : d.rx_sens < -27.1 ? 1 : 0;
+  add("rx_sens", d.rx_sens, rx_sens_field, "%6.1f/%6.*f", double{d.rx_sens}, uv_decimals,
+      std::exp(std::log(10.0) * d.rx_sens / 20) * 224000);
+  add("rx_elev", d.rx_elev, rx_elev_field, "%6.1f/%6.1f", d.rx_elev * 0.3048, double{d.rx_elev});
   return n;
 }
 
@@ -82,52 +85,53 @@ bool analysis_page_up() {
 
 // The page shows the analysis values as they stand: the choices by name,
 // and the rain rate once the frequency and path are known.
-std::string check_page() {
+std::string check_page(const design& d) {
   struct {
     const char* name;
     field at;
     const char* text;
   } names[] = {
-      {"terrain", {12, 6}, terrain_name(terrain)},
-      {"climate", {12, 7}, climate_name(climate)},
-      {"polarization", {57, 7}, pol_name(polarization)},
+      {"terrain", {12, 6}, terrain_name(d.terrain)},
+      {"climate", {12, 7}, climate_name(d.climate)},
+      {"polarization", {57, 7}, pol_name(d.polarization)},
   };
   for (const auto& n : names) {
     std::string now = cells(n.at, static_cast<int>(std::strlen(n.text)) + 1);
     if (now != std::string(n.text) + ' ')
       return std::string(n.name) + " shows '" + now + "' for '" + n.text + "'";
   }
-  if (frq > 0 && path > 0) {
+  if (d.frq > 0 && d.path > 0) {
     char rate[16];
-    std::snprintf(rate, sizeof rate, "%5.1f mm/h", double{rain_rate});
+    std::snprintf(rate, sizeof rate, "%5.1f mm/h", double{d.rain_rate});
     if (cells(field{57, 6}, 10) != rate)
       return "the rain rate is not shown as " + std::string(rate);
   }
   return "";
 }
 
-std::string check_now() {
+std::string check_now(const design& d) {
   const con::screen_state& s = con::screen();
   if (s.cx < 1 || s.cx > con::cols || s.cy < 1 || s.cy > con::rows) return "cursor off the screen";
   if (s.scrolls != 0) return "the screen scrolled";
   for (const range_rule& r : ranges) {
-    if (!std::isfinite(*r.value) || *r.value < r.low || *r.value > r.high) {
-      return std::string(r.name) + " out of range: " + std::to_string(*r.value);
+    float v = d.*r.value;
+    if (!std::isfinite(v) || v < r.low || v > r.high) {
+      return std::string(r.name) + " out of range: " + std::to_string(v);
     }
   }
-  if (!std::isfinite(rain_rate) || rain_rate < 0 || rain_rate > 250)
-    return "rain_rate out of range: " + std::to_string(rain_rate);
-  if (analysis_page_up()) return check_page();
+  if (!std::isfinite(d.rain_rate) || d.rain_rate < 0 || d.rain_rate > 250)
+    return "rain_rate out of range: " + std::to_string(d.rain_rate);
+  if (analysis_page_up()) return check_page(d);
   if (!main_screen_up()) return "";  // the help is showing
   shown f[10];
-  int n = shown_fields(f);
+  int n = shown_fields(d, f);
   for (int i = 0; i < n; ++i) {
     std::string now = cells(f[i].at, static_cast<int>(std::strlen(f[i].text)));
     bool blank = now.find_first_not_of(' ') == std::string::npos;
     if (blank) {
       // Not entered since start or clear, so the value is still 0; an
       // entered 0 shows as 0.0.
-      if (*f[i].value != 0) return std::string(f[i].name) + " is set but its field is blank";
+      if (f[i].value != 0) return std::string(f[i].name) + " is set but its field is blank";
       continue;
     }
     if (now != f[i].text)
@@ -140,24 +144,6 @@ std::string check_now() {
 
 namespace {
 
-// The link, label and analysis values as bits, to compare a design with
-// its replay.
-std::string design_bits() {
-  std::string b;
-  auto add = [&](const void* p, std::size_t n) { b.append(static_cast<const char*>(p), n); };
-  for (const float* v :
-       {&frq, &path, &tx_ant, &tx_line, &tx_pwr, &tx_elev, &rx_ant, &rx_line, &rx_sens, &rx_elev})
-    add(v, sizeof *v);
-  add(&entered, sizeof entered);
-  b += label;
-  b += '|';
-  add(&terrain, sizeof terrain);
-  add(&climate, sizeof climate);
-  add(&rain_rate, sizeof rain_rate);
-  add(&polarization, sizeof polarization);
-  return b;
-}
-
 // W's file store in the harnesses: it touches no file. A name's last letter
 // says what is there (x an existing file, d a dangling link, f a folder),
 // so that every branch of W is reached; what is written is kept with the
@@ -166,9 +152,10 @@ class recorder : public con::file_store {
  public:
   struct written {
     std::string text;
-    std::string design;
+    design from;  // the design W wrote
   };
   std::vector<written> writes;
+  const design* now = nullptr;  // the design being run
 
   con::file_look look(const char* name) override {
     std::size_t n = std::strlen(name);
@@ -179,27 +166,31 @@ class recorder : public con::file_store {
     return {con::file_look::missing, 0};
   }
   int write(const char*, std::string_view text) override {
-    if (writes.size() < 4) writes.push_back({std::string(text), design_bits()});
+    if (writes.size() < 4) writes.push_back({std::string(text), *now});
     return 0;
   }
 };
 
-std::string check_session(std::string_view keys) {
+std::string check_session(std::string_view keys, recorder& files) {
   con::reset();
   con::headless h(keys);
   con::use_backend(h);
+  design d{};
+  files.now = &d;
+  session s{d, files, write_policy::full};
   std::string first;
   h.on_read = [&] {
-    if (first.empty()) first = check_now();
+    if (first.empty()) first = check_now(d);
   };
   try {
-    command_loop();
+    command_loop(s);
     if (first.empty() && h.last_code() != 'Q' && h.last_code() != 'q') {
       first = "the program ended on code " + std::to_string(h.last_code());
     }
   } catch (const con::input_closed&) {
-    if (first.empty()) first = check_now();
+    if (first.empty()) first = check_now(d);
   }
+  files.now = nullptr;
   return first;
 }
 
@@ -207,21 +198,21 @@ std::string check_session(std::string_view keys) {
 
 std::string check_keys(std::string_view keys) {
   recorder files;
-  con::use_file_store(files);
-  std::string first = check_session(keys);
+  std::string first = check_session(keys, files);
   // A design written by W comes back, replayed from a fresh start, bit for bit.
   for (const recorder::written& w : files.writes) {
     if (!first.empty()) break;
     con::reset();
     con::headless replay(w.text);
     con::use_backend(replay);
+    design again{};
+    session s{again, con::no_files(), write_policy::full};
     try {
-      command_loop();
+      command_loop(s);
     } catch (const con::input_closed&) {
     }
-    if (design_bits() != w.design) first = "W wrote a design that replays otherwise:\n" + w.text;
+    if (!same_bits(again, w.from)) first = "W wrote a design that replays otherwise:\n" + w.text;
   }
-  con::use_file_store(con::no_files());
   return first;
 }
 

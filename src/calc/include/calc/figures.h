@@ -1,18 +1,24 @@
-// Every figure of a design, computed in one place from the link and analysis
-// values: the screens, the reports and the analysis page only format these.
+// Every figure of a design, computed in one place from the design: the
+// screens, the reports and the pages only format these. Each page asks for
+// what it shows: a main-screen entry computes the main screen's figures and
+// nothing more; the analysis page's come when that page or a report shows them.
 #pragma once
 
 #include "calc/clearance.h"
 #include "calc/link_budget.h"
 #include "calc/reliability.h"
+#include "model/design.h"
 
-inline constexpr int profile_points = 11;  // 0 % to 100 % of the path, by tenths
-
-struct figures {
+// What the main screen shows.
+struct main_figures {
   bool known;  // frequency and path are both known; nothing else is set until then
   budget b;
   clearance col[profile_points];  // the main screen's profile, 0 % first
-  clear3 k3[profile_points];      // the clearance at three K factors
+};
+
+// What the analysis page adds.
+struct analysis_figures {
+  clear3 k3[profile_points];  // the clearance at three K factors
   multipath mp;
   rain rn;
   totals tot;
@@ -20,12 +26,21 @@ struct figures {
   double eirp_dbw;
   dish tx_dish;
   dish rx_dish;
+  int lowest;  // where the governing clearance is lowest: lowest_point of the above
 };
 
-// From the link and analysis values as they stand.
-figures figures_now();
+// Both, as the reports give them.
+struct figures {
+  main_figures main;
+  analysis_figures an;  // set only when main.known
+};
+
+main_figures compute_main_figures(const design& d);
+// From the main screen's figures of the same design, which must be known.
+analysis_figures compute_analysis_figures(const design& d, const main_figures& m);
+figures compute_figures(const design& d);
 
 // The point (0 to 10, tenths of the path from the transmit site) where the
 // governing clearance, the lowest of the three criteria, is lowest over the
 // whole path; the first from the transmit site on a tie.
-int lowest_point(const figures& f);
+int lowest_point(const analysis_figures& a);

@@ -1,5 +1,7 @@
-// The link budget as a plain function of the link data, apart from its printing.
+// The link budget as a plain function of the design, apart from its printing.
 #pragma once
+
+#include "model/design.h"
 
 struct budget {
   float loss;    // free-space path loss, dB
@@ -10,7 +12,7 @@ struct budget {
 };
 
 // Results exist only once both the frequency and the path length are known.
-bool results_known();
+bool results_known(const design& d);
 
-// From the link data as it stands; meaningful only when results_known().
-budget link_budget();
+// Meaningful only when results_known(d).
+budget link_budget(const design& d);

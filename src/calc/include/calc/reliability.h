@@ -4,6 +4,7 @@
 // feet, dB, dBm; a percentage is of the year.
 #pragma once
 
+#include "calc/clearance.h"
 #include "model/analysis.h"
 
 inline constexpr double minutes_a_year = 525960;  // 365.25 days
@@ -68,13 +69,13 @@ dish dish_for(double gain_db, double ghz);
 // TX power + TX antenna gain + TX line loss (which is <= 0), dBm.
 double eirp_dbm(double tx_pwr_dbm, double tx_ant_db, double tx_line_db);
 
-// The clear elevation, feet, at column i (1 to 11) of the profile, for the
-// three criteria: K = 4/3 with 1.0 F1, K = 1 with 0.6 F1 (the main screen's
-// own, cell for cell) and K = 2/3 with 0.3 F1, and the lowest of the three.
+// The clear elevation, feet, at one column of the profile, for the three
+// criteria: K = 4/3 with 1.0 F1, K = 1 with 0.6 F1 (the main screen's own,
+// cell for cell) and K = 2/3 with 0.3 F1, and the lowest of the three.
 struct clear3 {
   float k4_3;
   float k1;
   float k2_3;
   float lowest;
 };
-clear3 clearance_3k(int i);
+clear3 clearance_3k(const clearance& c);

@@ -1,7 +1,7 @@
 // The file system as the program uses it: to look at a target by stat, and
-// to write a file whole, atomically. Every use goes through the store in
-// use, so that tests and the fuzz harnesses put a recorder in its place and
-// no random key can touch a file.
+// to write a file whole, atomically. The program is handed the store it
+// writes through, so that tests and the fuzz harnesses hand it a recorder
+// and no random key can touch a file.
 #pragma once
 
 #include <string_view>
@@ -30,9 +30,6 @@ class file_store {
   virtual int write(const char* name, std::string_view text) = 0;
 };
 
-// The store every use goes through; until one is given, no_files().
-void use_file_store(file_store& s);
-file_store& files();
 // A store that refuses all: every look fails with EROFS and every write too.
 file_store& no_files();
 

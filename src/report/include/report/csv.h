@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "model/design.h"
+
 void append_csv_header(std::string& out);
-// Appends the design as it stands as one row, its first field the name of
-// the file it came from ("-" for standard input).
-void append_csv_row(std::string& out, const char* file);
+// Appends the design as one row, its first field the name of the file it
+// came from ("-" for standard input).
+void append_csv_row(std::string& out, const design& d, const char* file);

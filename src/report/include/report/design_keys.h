@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "model/design.h"
+
 // Appends one entry a line: every link value entered since the start or the
 // last C, each in its internal unit with the digits that read back to the
 // same single-precision value; the label when one was set; and the analysis
 // values that differ from their defaults, on the analysis page, ending with
 // Esc.
-void append_design_keys(std::string& out);
+void append_design_keys(std::string& out, const design& d);

@@ -4,5 +4,7 @@
 
 #include <string>
 
-// Appends the design as it stands, and a line end.
-void append_json(std::string& out);
+#include "model/design.h"
+
+// Appends the design and a line end; file is the key file it came from.
+void append_json(std::string& out, const design& d, const char* file);

@@ -1,12 +1,16 @@
 // The analysis page's printing: its frame, and the figures in their fields.
 #pragma once
 
+#include "model/design.h"
+
 // The command row of the page, and its prompt.
 inline constexpr char page_prompt[] =
     "ANALYSIS = <T>errain <C>limate <R>ain rate <P>olarization <Esc> back: ";
 
-// Clears the screen and draws the whole page from the figures as they stand.
-void draw_page();
+// Clears the screen and draws the whole page for d.
+void print_analysis_page(const design& d);
 // Prints again what the analysis values change: the terrain and climate,
 // the rain block and the totals. The clearance table does not change with them.
-void page_figures();
+void print_analysis_figures(const design& d);
+// The page's command row, redrawn with a bell as the main prompt is.
+void print_analysis_prompt();

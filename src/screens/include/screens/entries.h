@@ -1,10 +1,13 @@
-// The entry routines the command loop calls. Each returns 0 when a value was
-// accepted, or an error code of the error line.
+// The entry routines of the main prompt. Each changes the design it is
+// given and returns 0 when a value was accepted, or an error code of the
+// error line.
 #pragma once
 
-int freq_data();
-int path_data();
-int tx_data();
-int rx_data();
-// The system label; touches no link data.
-void stl_label();
+#include "model/design.h"
+
+int freq_data(design& d);
+int path_data(design& d);
+int tx_data(design& d);
+int rx_data(design& d);
+// The system label; no figure depends on it.
+void stl_label(design& d);

@@ -16,11 +16,11 @@ struct site {
   site_field fields[4];
 };
 
-int site_data(const site& s);
+int site_data(const site& s, design& d);
 
 // The fields both sites have, alike but for their texts, codes and places.
-constexpr value_entry gain_entry(const char* question, err::code range_code, float* value,
-                                 bool* mark, field at) {
+constexpr value_entry gain_entry(const char* question, err::code range_code, float design::*value,
+                                 bool entered_marks::*mark, field at) {
   return {
       .unit_question = nullptr,
       .unit_code = err::accepted,
@@ -36,8 +36,8 @@ constexpr value_entry gain_entry(const char* question, err::code range_code, flo
   };
 }
 
-constexpr value_entry loss_entry(const char* question, err::code range_code, float* value,
-                                 bool* mark, field at) {
+constexpr value_entry loss_entry(const char* question, err::code range_code, float design::*value,
+                                 bool entered_marks::*mark, field at) {
   return {
       .unit_question = nullptr,
       .unit_code = err::accepted,
@@ -61,7 +61,7 @@ struct elev_texts {
 
 // 6562 ft is about 2000 m.
 constexpr value_entry elev_entry(elev_texts t, err::code unit_code, err::code range_code,
-                                 float* value, bool* mark, field at) {
+                                 float design::*value, bool entered_marks::*mark, field at) {
   return {
       .unit_question = t.unit_question,
       .unit_code = unit_code,

@@ -4,9 +4,10 @@
 // only in the tables that drive this shape.
 #pragma once
 
+#include "model/design.h"
 #include "model/errors.h"
-#include "model/fields.h"
-#include "model/keys.h"
+#include "screens/fields.h"
+#include "screens/keys.h"
 
 // One unit a value can be typed in.
 struct unit {
@@ -22,20 +23,15 @@ struct value_entry {
   err::code range_code;       // for a value outside the range
   double lo, hi;              // the accepted range, in the internal unit
   bool lo_open;               // lo itself is rejected
-  float* value;               // where the link data keeps it
-  bool* mark;                 // set when a value is accepted; nullptr for none
+  float design::*value;       // where the design keeps it
+  bool entered_marks::*mark;  // set when a value is accepted; nullptr for none
   field at;                   // where it is shown
   void (*show)(field at, float v);
 };
 
-// Runs one entry: 0 when the value was accepted, stored and shown, else the
-// error code. A rejected entry leaves the link data and the field as they were.
-int enter_value(const value_entry& e);
-
-// After an entry, on the main screen or the analysis page: an accepted value
-// recalculates what it changes with the cursor hidden, a refused one shows
-// why on the error line; either way the prompt is redrawn after.
-void entry_ending(int code, void (*recalculate)(), void (*prompt)());
+// Runs one entry on d: 0 when the value was accepted, stored and shown, else
+// the error code. A rejected entry leaves d and the field as they were.
+int enter_value(const value_entry& e, design& d);
 
 // Clears the command row and writes a question at its start.
 void ask(const char* question);

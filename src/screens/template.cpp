@@ -3,7 +3,7 @@
 // a lone newline leaves its row blank; the prompt line leaves the cursor on
 // the command row; the last two lines are empty, so rows 24 and 25 are
 // never drawn.
-#include "model/template.h"
+#include "screens/template.h"
 
 #include "model/version.h"
 
@@ -71,6 +71,3 @@ const text_line scrn[scrn_lines] = {
     plain(""),
     plain(""),
 };
-
-int x = 73;
-int y = 23;

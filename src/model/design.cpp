@@ -1,0 +1,9 @@
+#include "model/design.h"
+
+#include <cstring>
+
+void set_label(design& d, const char* text, int n) {
+  if (n > label_max) n = label_max;
+  std::memset(d.label, 0, sizeof d.label);
+  std::memcpy(d.label, text, static_cast<std::size_t>(n));
+}

@@ -1,0 +1,50 @@
+// One design: every value the engineer has entered, and nothing else. The
+// program holds one in main and hands it down by reference: the entries
+// change it, the calculations and reports read it. A fresh design{} is the
+// state at start-up and after C.
+#pragma once
+
+#include "model/analysis.h"
+
+// Which link values have been entered since the start or the last C: an
+// entered 0 is told from one never typed. The reports give those never typed
+// as null, and a design written as keys leaves them out.
+struct entered_marks {
+  bool frq = false, path = false;
+  bool tx_ant = false, tx_line = false, tx_pwr = false, tx_elev = false;
+  bool rx_ant = false, rx_line = false, rx_sens = false, rx_elev = false;
+  friend bool operator==(const entered_marks&, const entered_marks&) = default;
+};
+
+inline constexpr int label_max = 50;  // characters of the system label
+
+struct design {
+  // The link values, each in one internal unit, single precision, 0 until entered.
+  float frq = 0;      // frequency, GHz, 0.4495 to 23
+  float path = 0;     // path length, miles, above 0 to 100
+  float tx_ant = 0;   // TX antenna gain, dB, 0 to 50
+  float tx_line = 0;  // TX line loss, dB, -50 to 0 (never positive)
+  float tx_pwr = 0;   // TX power, dBm, -10 to 50
+  float tx_elev = 0;  // TX antenna elevation, feet, 0 to 6562
+  float rx_ant = 0;   // RX antenna gain, dB, 0 to 50
+  float rx_line = 0;  // RX line loss, dB, -50 to 0
+  float rx_sens = 0;  // RX sensitivity, dBm, -167 to 0
+  float rx_elev = 0;  // RX antenna elevation, feet, 0 to 6562
+  entered_marks entered;
+
+  // The system's label as typed, without the blanks that pad it on the
+  // screen; empty until one is typed. Every byte after the text is 0, so
+  // two designs with the same label compare equal.
+  char label[label_max + 1] = {};
+
+  // The values of the reliability analysis, entered on the analysis page.
+  terrain_kind terrain = terrain_kind::average;    // the terrain factor a
+  climate_kind climate = climate_kind::temperate;  // the climate factor b
+  float rain_rate = 0;                             // R0.01, mm/h, 0 to 250; 0: no rain analysis
+  pol_kind polarization = pol_kind::vertical;
+
+  friend bool operator==(const design&, const design&) = default;
+};
+
+// Sets the label to the first n characters of text, the rest of it cleared.
+void set_label(design& d, const char* text, int n);

@@ -1,0 +1,367 @@
+#include "report/field_table.h"
+
+#include "model/analysis.h"
+#include "model/units.h"
+#include "model/version.h"
+
+namespace {
+
+using reader = report_value (*)(const report_view&);
+using test = bool (*)(const report_view&);
+
+report_value single(float v) {
+  return {single_number(v), nullptr};
+}
+report_value dbl(double v) {
+  return {double_number(v), nullptr};
+}
+report_value text(const char* s) {
+  return {null_number(), s};
+}
+
+constexpr report_field object(const char* json, test present = nullptr) {
+  return {row_kind::object, json, nullptr,        0,      nullptr, nullptr, present,
+          nullptr,          0,    key_page::none, nullptr};
+}
+constexpr report_field array(const char* json, int (*count)(const report_view&)) {
+  return {row_kind::array, json, nullptr,        0,      nullptr, nullptr, nullptr,
+          count,           0,    key_page::none, nullptr};
+}
+constexpr report_field close() {
+  return {row_kind::close, nullptr, nullptr,        0,      nullptr, nullptr, nullptr,
+          nullptr,         0,       key_page::none, nullptr};
+}
+// A figure: in the JSON as json, in the CSV as csv at column col (or neither).
+constexpr report_field figure(const char* json, const char* csv, int col, const char* unit,
+                              reader r, unsigned needs = 0) {
+  return {row_kind::value, json,           csv,    col, unit, r, nullptr, nullptr,
+          needs,           key_page::none, nullptr};
+}
+// A value the engineer enters, and the keys that enter it.
+constexpr report_field entry(const char* json, const char* csv, int col, const char* unit, reader r,
+                             unsigned needs, key_page page, const char* keys) {
+  return {row_kind::value, json, csv, col, unit, r, nullptr, nullptr, needs, page, keys};
+}
+
+const analysis_figures& an(const report_view& v) {
+  return v.f.an;
+}
+const clearance& col(const report_view& v) {
+  return v.f.main.col[v.point];
+}
+const clear3& k3(const report_view& v) {
+  return v.f.an.k3[v.point];
+}
+
+}  // namespace
+
+// The JSON object in its order. The link values are stored in single
+// precision and given as such; what is derived from them is double.
+constexpr report_field report_fields[] = {
+    figure(nullptr, "file", 1, nullptr, [](const report_view& v) { return text(v.file); }),
+    figure("program", nullptr, 0, nullptr, [](const report_view&) { return text("mwpath"); }),
+    figure("version", nullptr, 0, nullptr, [](const report_view&) { return text(MWPATH_VERSION); }),
+    entry(
+        "label", "label", 2, nullptr, [](const report_view& v) { return text(v.d.label); }, 0,
+        key_page::label, "L"),
+
+    object("link"),
+    entry(
+        "frequency_ghz", "frequency_ghz", 3, "GHz",
+        [](const report_view& v) { return single(v.d.frq); }, needs_frq, key_page::main, "F"),
+    // The path is written in miles, its internal unit.
+    entry(
+        "path_mi", "path_mi", 4, "mi", [](const report_view& v) { return single(v.d.path); },
+        needs_path, key_page::main, "PM"),
+    figure(
+        "path_km", "path_km", 5, "km",
+        [](const report_view& v) { return dbl(v.d.path * km_per_mile_shown); }, needs_path),
+    object("tx"),
+    entry(
+        "antenna_gain_db", "tx_antenna_gain_db", 6, "dB",
+        [](const report_view& v) { return single(v.d.tx_ant); }, needs_tx_ant, key_page::main,
+        "TA"),
+    entry(
+        "line_loss_db", "tx_line_loss_db", 7, "dB",
+        [](const report_view& v) { return single(v.d.tx_line); }, needs_tx_line, key_page::main,
+        "TL"),
+    entry(
+        "power_dbm", "tx_power_dbm", 8, "dBm",
+        [](const report_view& v) { return single(v.d.tx_pwr); }, needs_tx_pwr, key_page::main,
+        "TPD"),
+    figure(
+        "power_w", "tx_power_w", 9, "W",
+        [](const report_view& v) { return dbl(dbm_to_watts(v.d.tx_pwr)); }, needs_tx_pwr),
+    entry(
+        "elevation_ft", "tx_elevation_ft", 10, "ft",
+        [](const report_view& v) { return single(v.d.tx_elev); }, needs_tx_elev, key_page::main,
+        "TEF"),
+    figure(
+        "elevation_m", "tx_elevation_m", 11, "m",
+        [](const report_view& v) { return dbl(v.d.tx_elev * m_per_ft_shown); }, needs_tx_elev),
+    close(),
+    object("rx"),
+    entry(
+        "antenna_gain_db", "rx_antenna_gain_db", 12, "dB",
+        [](const report_view& v) { return single(v.d.rx_ant); }, needs_rx_ant, key_page::main,
+        "RA"),
+    entry(
+        "line_loss_db", "rx_line_loss_db", 13, "dB",
+        [](const report_view& v) { return single(v.d.rx_line); }, needs_rx_line, key_page::main,
+        "RL"),
+    entry(
+        "sensitivity_dbm", "rx_sensitivity_dbm", 14, "dBm",
+        [](const report_view& v) { return single(v.d.rx_sens); }, needs_rx_sens, key_page::main,
+        "RSD"),
+    figure(
+        "sensitivity_uv", "rx_sensitivity_uv", 15, "uV",
+        [](const report_view& v) { return dbl(dbm_to_uv(v.d.rx_sens)); }, needs_rx_sens),
+    entry(
+        "elevation_ft", "rx_elevation_ft", 16, "ft",
+        [](const report_view& v) { return single(v.d.rx_elev); }, needs_rx_elev, key_page::main,
+        "REF"),
+    figure(
+        "elevation_m", "rx_elevation_m", 17, "m",
+        [](const report_view& v) { return dbl(v.d.rx_elev * m_per_ft_shown); }, needs_rx_elev),
+    close(),
+    // The analysis values: a choice is entered by the first letter of its name.
+    entry(
+        "terrain", "terrain", 18, nullptr,
+        [](const report_view& v) { return text(terrain_name(v.d.terrain)); }, 0, key_page::analysis,
+        "T"),
+    figure("terrain_factor", "terrain_factor", 19, nullptr,
+           [](const report_view& v) { return dbl(terrain_factor(v.d.terrain)); }),
+    entry(
+        "climate", "climate", 20, nullptr,
+        [](const report_view& v) { return text(climate_name(v.d.climate)); }, 0, key_page::analysis,
+        "C"),
+    figure("climate_factor", "climate_factor", 21, nullptr,
+           [](const report_view& v) { return dbl(climate_factor(v.d.climate)); }),
+    entry(
+        "rain_rate_mm_h", "rain_rate_mm_h", 22, "mm/h",
+        [](const report_view& v) { return single(v.d.rain_rate); }, 0, key_page::analysis, "R"),
+    entry(
+        "polarization", "polarization", 23, nullptr,
+        [](const report_view& v) {
+          return text(v.d.polarization == pol_kind::horizontal ? "H" : "V");
+        },
+        0, key_page::analysis, "P"),
+    close(),
+
+    object("results", [](const report_view& v) { return v.f.main.known; }),
+    figure("path_loss_db", "path_loss_db", 24, "dB",
+           [](const report_view& v) { return single(v.f.main.b.loss); }),
+    figure("fade_margin_db", "fade_margin_db", 25, "dB",
+           [](const report_view& v) { return single(v.f.main.b.fmrg); }),
+    figure("received_dbm", "received_dbm", 26, "dBm",
+           [](const report_view& v) { return single(v.f.main.b.rx_sig); }),
+    figure("received_uv", "received_uv", 27, "uV",
+           [](const report_view& v) { return dbl(v.f.main.b.rx_uv); }),
+    figure("fresnel_06_mid_ft", "fresnel_06_mid_ft", 28, "ft",
+           [](const report_view& v) { return single(v.f.main.b.fz); }),
+    figure("fresnel_06_mid_m", nullptr, 0, "m",
+           [](const report_view& v) { return dbl(v.f.main.b.fz * m_per_ft_shown); }),
+    figure("eirp_dbm", "eirp_dbm", 29, "dBm",
+           [](const report_view& v) { return dbl(an(v).eirp_dbm); }),
+    figure("eirp_dbw", nullptr, 0, "dBW", [](const report_view& v) { return dbl(an(v).eirp_dbw); }),
+    // Where the governing clearance is lowest: the CSV's summary of the profile.
+    figure(nullptr, "lowest_clear_ft", 30, "ft",
+           [](const report_view& v) { return single(an(v).k3[an(v).lowest].lowest); }),
+    figure(nullptr, "lowest_clear_percent", 31, "%",
+           [](const report_view& v) { return dbl(10.0 * an(v).lowest); }),
+    array("profile", [](const report_view&) { return profile_points; }),
+    object(nullptr),
+    figure("percent", nullptr, 0, "%", [](const report_view& v) { return dbl(10.0 * v.point); }),
+    figure("distance_mi", nullptr, 0, "mi", [](const report_view& v) { return dbl(col(v).miles); }),
+    figure("distance_km", nullptr, 0, "km",
+           [](const report_view& v) { return dbl(col(v).miles * km_per_mile_shown); }),
+    figure("clear_k1_ft", nullptr, 0, "ft",
+           [](const report_view& v) { return single(col(v).clr); }),
+    figure("clear_k1_m", nullptr, 0, "m",
+           [](const report_view& v) { return dbl(col(v).clr * m_per_ft_shown); }),
+    figure("clear_k4_3_ft", nullptr, 0, "ft",
+           [](const report_view& v) { return single(k3(v).k4_3); }),
+    figure("clear_k2_3_ft", nullptr, 0, "ft",
+           [](const report_view& v) { return single(k3(v).k2_3); }),
+    figure("lowest_ft", nullptr, 0, "ft",
+           [](const report_view& v) { return single(k3(v).lowest); }),
+    figure("lowest_m", nullptr, 0, "m",
+           [](const report_view& v) { return dbl(k3(v).lowest * m_per_ft_shown); }),
+    close(),
+    close(),
+    object("multipath"),
+    figure("outage_percent", nullptr, 0, "%",
+           [](const report_view& v) { return dbl(an(v).mp.outage_pct); }),
+    figure("outage_min_per_year", "multipath_outage_min_per_year", 32, "min/yr",
+           [](const report_view& v) { return dbl(an(v).mp.outage_min); }),
+    figure("margin_for_99_99_db", nullptr, 0, "dB",
+           [](const report_view& v) { return dbl(an(v).mp.need_9999_db); }),
+    figure("margin_for_99_999_db", nullptr, 0, "dB",
+           [](const report_view& v) { return dbl(an(v).mp.need_99999_db); }),
+    close(),
+    object("rain", [](const report_view& v) { return an(v).rn.state == rain_state::on; }),
+    figure("k", nullptr, 0, nullptr, [](const report_view& v) { return dbl(an(v).rn.k); }),
+    figure("alpha", nullptr, 0, nullptr, [](const report_view& v) { return dbl(an(v).rn.alpha); }),
+    figure("specific_loss_db_km", nullptr, 0, "dB/km",
+           [](const report_view& v) { return dbl(an(v).rn.gamma_db_km); }),
+    figure("effective_path_km", nullptr, 0, "km",
+           [](const report_view& v) { return dbl(an(v).rn.d_eff_km); }),
+    figure("fade_at_0_01_percent_db", nullptr, 0, "dB",
+           [](const report_view& v) { return dbl(an(v).rn.a001_db); }),
+    figure("fade_at_0_001_percent_db", nullptr, 0, "dB",
+           [](const report_view& v) { return dbl(an(v).rn.a0001_db); }),
+    figure("outage_percent", nullptr, 0, "%",
+           [](const report_view& v) { return dbl(an(v).rn.outage_pct); }),
+    figure("outage_min_per_year", "rain_outage_min_per_year", 33, "min/yr",
+           [](const report_view& v) { return dbl(an(v).rn.outage_min); }),
+    // Where the outage search ended: null inside its range, else the end it stopped at.
+    figure("outage_beyond", nullptr, 0, nullptr,
+           [](const report_view& v) {
+             rain_end e = an(v).rn.end;
+             if (e == rain_end::inside) return report_value{null_number(), nullptr};
+             return text(e == rain_end::below ? "below" : "above");
+           }),
+    close(),
+    object("total"),
+    figure("outage_percent", nullptr, 0, "%",
+           [](const report_view& v) { return dbl(an(v).tot.outage_pct); }),
+    figure("outage_min_per_year", "total_outage_min_per_year", 34, "min/yr",
+           [](const report_view& v) { return dbl(an(v).tot.outage_min); }),
+    figure("availability_percent", "availability_percent", 35, "%",
+           [](const report_view& v) { return dbl(an(v).tot.avail_pct); }),
+    close(),
+    object("dish"),
+    object("tx", [](const report_view& v) { return !an(v).tx_dish.none; }),
+    figure("diameter_ft", nullptr, 0, "ft",
+           [](const report_view& v) { return dbl(an(v).tx_dish.diameter_ft); }),
+    figure("diameter_m", nullptr, 0, "m",
+           [](const report_view& v) { return dbl(an(v).tx_dish.diameter_m); }),
+    figure("beamwidth_deg", nullptr, 0, "deg",
+           [](const report_view& v) { return dbl(an(v).tx_dish.beam_deg); }),
+    close(),
+    object("rx", [](const report_view& v) { return !an(v).rx_dish.none; }),
+    figure("diameter_ft", nullptr, 0, "ft",
+           [](const report_view& v) { return dbl(an(v).rx_dish.diameter_ft); }),
+    figure("diameter_m", nullptr, 0, "m",
+           [](const report_view& v) { return dbl(an(v).rx_dish.diameter_m); }),
+    figure("beamwidth_deg", nullptr, 0, "deg",
+           [](const report_view& v) { return dbl(an(v).rx_dish.beam_deg); }),
+    close(),
+    close(),
+    close(),
+};
+
+constexpr int report_field_count = sizeof report_fields / sizeof report_fields[0];
+
+namespace {
+
+// The row that closes the object or array opened at row i.
+constexpr int find_close(int i) {
+  int depth = 0;
+  for (int r = i; r < report_field_count; ++r) {
+    row_kind k = report_fields[r].kind;
+    if (k == row_kind::object || k == row_kind::array) ++depth;
+    if (k == row_kind::close && --depth == 0) return r;
+  }
+  return -1;
+}
+
+// The object or array around row i, -1 at the top.
+constexpr int find_parent(int i) {
+  int depth = 0;
+  for (int r = i - 1; r >= 0; --r) {
+    row_kind k = report_fields[r].kind;
+    if (k == row_kind::close) ++depth;
+    if ((k == row_kind::object || k == row_kind::array) && depth-- == 0) return r;
+  }
+  return -1;
+}
+
+constexpr int count_columns() {
+  int n = 0;
+  for (const report_field& r : report_fields)
+    if (r.csv != nullptr) ++n;
+  return n;
+}
+
+}  // namespace
+
+constexpr int csv_columns = count_columns();
+
+namespace {
+
+// Each column 1 to csv_columns stands on exactly one row, and no column is
+// inside an array, which a CSV row cannot hold.
+constexpr bool columns_in_order() {
+  for (int c = 1; c <= csv_columns; ++c) {
+    int found = 0;
+    for (int r = 0; r < report_field_count; ++r) {
+      if (report_fields[r].csv == nullptr || report_fields[r].csv_col != c) continue;
+      ++found;
+      for (int p = find_parent(r); p >= 0; p = find_parent(p))
+        if (report_fields[p].kind == row_kind::array) return false;
+    }
+    if (found != 1) return false;
+  }
+  return true;
+}
+static_assert(columns_in_order(), "CSV columns must be numbered 1 to n, once each, outside arrays");
+
+constexpr bool opens_closed() {
+  int depth = 0;
+  for (const report_field& r : report_fields) {
+    if (r.kind == row_kind::object || r.kind == row_kind::array) ++depth;
+    if (r.kind == row_kind::close && --depth < 0) return false;
+  }
+  return depth == 0;
+}
+static_assert(opens_closed(), "every object and array of the table is closed once");
+
+// Each row's enclosing object or array and, for one that opens, its close.
+struct structure {
+  int parent[report_field_count];
+  int close[report_field_count];
+  int column_row[csv_columns];
+};
+
+constexpr structure find_structure() {
+  structure s{};
+  for (int r = 0; r < report_field_count; ++r) {
+    s.parent[r] = find_parent(r);
+    s.close[r] = find_close(r);
+    if (report_fields[r].csv != nullptr) s.column_row[report_fields[r].csv_col - 1] = r;
+  }
+  return s;
+}
+constexpr structure table_structure = find_structure();
+
+}  // namespace
+
+unsigned entered_bits(const design& d) {
+  const entered_marks& e = d.entered;
+  const bool marks[] = {e.frq,     e.path,   e.tx_ant,  e.tx_line, e.tx_pwr,
+                        e.tx_elev, e.rx_ant, e.rx_line, e.rx_sens, e.rx_elev};
+  unsigned bits = 0;
+  for (unsigned i = 0; i < sizeof marks; ++i)
+    if (marks[i]) bits |= 1u << i;
+  return bits;
+}
+
+int closing_row(int i) {
+  return table_structure.close[i];
+}
+
+int csv_row(int column) {
+  return table_structure.column_row[column - 1];
+}
+
+report_value read_field(const report_field& r, const report_view& v) {
+  if ((r.needs & entered_bits(v.d)) != r.needs) return {null_number(), nullptr};
+  return r.read(v);
+}
+
+bool enclosed_present(int i, const report_view& v) {
+  for (int p = table_structure.parent[i]; p >= 0; p = table_structure.parent[p])
+    if (report_fields[p].present != nullptr && !report_fields[p].present(v)) return false;
+  return true;
+}
