@@ -194,11 +194,25 @@ TEST_F(console, gets_keeps_at_most_129_characters_and_rings_for_the_rest) {
 }
 
 TEST_F(console, gets_shows_control_codes_as_glyphs) {
-  use("\x1b[2J\n");
+  use("\x01[2J\x1f\n");
   char buf[con::line_max + 1];
   con::gets(buf);
-  EXPECT_STREQ(buf, "\x1b[2J");
-  EXPECT_EQ(row_text(1), pad("\x1b[2J"));
+  EXPECT_STREQ(buf, "\x01[2J\x1f");
+  EXPECT_EQ(row_text(1), pad("\x01[2J\x1f"));
+}
+
+// Esc gives the line up: nothing of it is taken, and what was typed stays
+// shown until the caller clears the row.
+TEST_F(console, esc_gives_the_line_up) {
+  use("12\x1b"
+      "34\n");
+  char buf[con::line_max + 1];
+  EXPECT_EQ(con::gets(buf), nullptr);
+  EXPECT_STREQ(buf, "");
+  EXPECT_EQ(row_text(1), pad("12"));
+  EXPECT_EQ(con::wherex(), 3);
+  EXPECT_EQ(con::gets(buf), buf);  // the keys after it are the next line
+  EXPECT_STREQ(buf, "34");
 }
 
 TEST_F(console, the_screen_prints_as_utf8_with_trailing_blanks_trimmed) {

@@ -18,6 +18,7 @@ int code_shown(std::string_view keys) {
   std::string seen = mwtest::error_line_during(keys);
   if (seen.size() < 80) return 0;
   std::string last = seen.substr(seen.size() - 80);
+  if (last.rfind("DATA ERROR: NOT A NUMBER: ", 0) == 0) return err::not_a_number;
   for (int code = 0; code < err::count; ++code) {
     std::string line = "DATA ERROR: " + std::string(err_msg[code]);
     line.resize(80, ' ');  // message 16 runs one character past the row
@@ -28,16 +29,22 @@ int code_shown(std::string_view keys) {
 
 struct entry_case {
   const char* keys;
-  int code;           // 0 when the entry is accepted
+  int code;           // 0 when the entry is accepted, err::cancelled when it is left
   field at;           // the entry's field
   const char* shown;  // what it then shows there
 };
 
 // An accepted entry shows its value and raises no error; a rejected one
-// shows its message and leaves the field blank as the template drew it.
+// shows its message and leaves the field blank as the template drew it; a
+// cancelled one says nothing and leaves the field blank.
 void check(const entry_case& c) {
   SCOPED_TRACE(c.keys);
   mwtest::outcome o = mwtest::run(c.keys);
+  if (c.code == err::cancelled) {
+    EXPECT_EQ(o.pauses, 0);
+    EXPECT_EQ(o.at(c.at.x, c.at.y, 6), "      ");
+    return;
+  }
   if (c.code != err::accepted) {
     EXPECT_EQ(code_shown(c.keys), c.code);
     EXPECT_EQ(o.at(c.at.x, c.at.y, 6), "      ");
@@ -108,12 +115,12 @@ TEST(freq_data, accepts_0_45_to_23_ghz_with_three_decimals) {
       {"F0.449\n", err::freq_range, frq_field, nullptr},
       {"F23.1\n", err::freq_range, frq_field, nullptr},
       {"F23.001\n", err::freq_range, frq_field, nullptr},
-      {"F\n", err::freq_range, frq_field, nullptr},
+      {"F\n", err::cancelled, frq_field, nullptr},  // an empty line keeps the value
       {"F-1\n", err::freq_range, frq_field, nullptr},
       {"F1e39\n", err::freq_range, frq_field, nullptr},
-      {"F0x1p4\n", err::freq_range, frq_field, nullptr},  // 0, not 16
-      {"Finf\n", err::freq_range, frq_field, nullptr},
-      {"Fnan\n", err::freq_range, frq_field, nullptr},
+      {"F0x1p4\n", err::not_a_number, frq_field, nullptr},  // neither 0 nor 16
+      {"Finf\n", err::not_a_number, frq_field, nullptr},
+      {"Fnan\n", err::not_a_number, frq_field, nullptr},
   };
   for (const entry_case& c : cases) check(c);
 }
@@ -129,7 +136,7 @@ TEST(path_data, accepts_up_to_100_miles_in_either_unit) {
       {"PK161\n", err::path_range, path_field, nullptr},
       {"PM100.01\n", err::path_range, path_field, nullptr},
       {"PM0\n", err::path_range, path_field, nullptr},
-      {"PK\n", err::path_range, path_field, nullptr},
+      {"PK\n", err::cancelled, path_field, nullptr},
       {"PM-5\n", err::path_range, path_field, nullptr},
       {"PM1e999\n", err::path_range, path_field, nullptr},
       {"PX", err::path_unit, path_field, nullptr},
@@ -203,8 +210,8 @@ TEST(tx_data, power_in_dbm_or_watts) {
       {"TPD50.1\n", err::tx_pwr_range, tx_pwr_field, nullptr},
       {"TPD-10.1\n", err::tx_pwr_range, tx_pwr_field, nullptr},
       {"TPW0\n", err::tx_pwr_range, tx_pwr_field, nullptr},  // 0 W has no logarithm
-      {"TPW\n", err::tx_pwr_range, tx_pwr_field, nullptr},
-      {"TPWinf\n", err::tx_pwr_range, tx_pwr_field, nullptr},
+      {"TPW\n", err::cancelled, tx_pwr_field, nullptr},
+      {"TPWinf\n", err::not_a_number, tx_pwr_field, nullptr},
       {"TPD1e39\n", err::tx_pwr_range, tx_pwr_field, nullptr},
       {"TPW1e39\n", err::tx_pwr_range, tx_pwr_field, nullptr},
       {"TPX", err::tx_pwr_unit, tx_pwr_field, nullptr},
@@ -274,7 +281,7 @@ TEST(rx_data, sensitivity_in_dbm_or_microvolts) {
       {"RSU.001\n", err::rx_sens_range, rx_sens_field, nullptr},  // just below -167 dBm
       {"RSU224001\n", err::rx_sens_range, rx_sens_field, nullptr},
       {"RSU0\n", err::rx_sens_range, rx_sens_field, nullptr},  // 0 uV has no logarithm
-      {"RSU\n", err::rx_sens_range, rx_sens_field, nullptr},
+      {"RSU\n", err::cancelled, rx_sens_field, nullptr},
       {"RSD1e39\n", err::rx_sens_range, rx_sens_field, nullptr},
       {"RSU1e39\n", err::rx_sens_range, rx_sens_field, nullptr},
       {"RSX", err::rx_sens_unit, rx_sens_field, nullptr},

@@ -118,19 +118,23 @@ TEST(key_parser, utf8_becomes_code_page_437_or_is_dropped) {
   check_all(cases, false);
 }
 
+// The Esc that begins a CSI or SS3 sequence which is no key is not the Esc
+// key, which would cancel a question, but a key without a character; an Esc
+// before any other byte is the Esc key, a fast typist's Esc and next key.
+// The bytes after it are plain codes.
 TEST(key_parser, pasted_control_sequences_come_out_as_plain_codes) {
   const key_case cases[] = {
-      {"clear screen", "\x1b[2J", "\x1b[2J"},
+      {"clear screen", "\x1b[2J", "\0\x01[2J"s},
       {"window title", "\x1b]0;title\x07", "\x1b]0;title\x07"},
-      {"cursor up 2 is not the Up key", "\x1b[2A", "\x1b[2A"},
-      {"cursor position", "\x1b[1;1H", "\x1b[1;1H"},
-      {"hide cursor", "\x1b[?25l", "\x1b[?25l"},
-      {"colour", "\x1b[31mred", "\x1b[31mred"},
-      {"Alt-x", "\x1bx", "\x1bx"},
+      {"cursor up 2 is not the Up key", "\x1b[2A", "\0\x01[2A"s},
+      {"cursor position", "\x1b[1;1H", "\0\x01[1;1H"s},
+      {"hide cursor", "\x1b[?25l", "\0\x01[?25l"s},
+      {"colour", "\x1b[31mred", "\0\x01[31mred"s},
+      {"Esc, then x", "\x1bx", "\x1bx"},
       {"Esc then a UTF-8 character", "\x1b\xc3\xa9", "\x1b\x82"},
-      {"sequence cut by Enter", "\x1b[1\r", "\x1b[1\r"},
-      {"unknown Linux console key", "\x1b[[Z", "\x1b[[Z"},
-      {"unknown tilde key", "\x1b[99~", "\x1b[99~"},
+      {"sequence cut by Enter", "\x1b[1\r", "\0\x01[1\r"s},
+      {"unknown Linux console key", "\x1b[[Z", "\0\x01[[Z"s},
+      {"unknown tilde key", "\x1b[99~", "\0\x01[99~"s},
       {"a key, then text", "\x1b[Ax", "\0Hx"s},
   };
   check_all(cases, false);
@@ -139,7 +143,7 @@ TEST(key_parser, pasted_control_sequences_come_out_as_plain_codes) {
 TEST(key_parser, an_overlong_sequence_keeps_every_byte_in_order) {
   std::string digits(60, '7');
   std::string in = "\x1b[" + digits + "~";
-  EXPECT_EQ(parse(in), in);
+  EXPECT_EQ(parse(in), "\0\x01["s + digits + "~");
 }
 
 TEST(key_parser, a_pause_ends_what_is_held) {
@@ -147,9 +151,9 @@ TEST(key_parser, a_pause_ends_what_is_held) {
       {"lone Esc", "\x1b", "\x1b"},
       {"two Escs", "\x1b\x1b", "\x1b\x1b"},
       {"text then Esc", "ab\x1b", "ab\x1b"},
-      {"CSI opened", "\x1b[", "\x1b["},
-      {"CSI with a parameter", "\x1b[1", "\x1b[1"},
-      {"SS3 opened", "\x1bO", "\x1bO"},
+      {"CSI opened", "\x1b[", "\0\x01["s},
+      {"CSI with a parameter", "\x1b[1", "\0\x01[1"s},
+      {"SS3 opened", "\x1bO", "\0\x01O"s},
       {"cut UTF-8 character", "\xe2\x94", ""},
       {"nothing held", "q", "q"},
   };
@@ -175,7 +179,7 @@ TEST(key_parser, a_sequence_split_across_reads_arrives_whole) {
 
 TEST(key_parser, after_a_timed_out_esc_the_next_sequence_parses) {
   con::key_parser p;
-  EXPECT_EQ(parse(p, "\x1b[", true), "\x1b[");
+  EXPECT_EQ(parse(p, "\x1b[", true), "\0\x01["s);
   EXPECT_EQ(parse(p, "\x1b[B", false), "\0P"s);
 }
 

@@ -246,10 +246,14 @@ int key_parser::finish_ss3(std::uint8_t f, key* out) {
   return 0;  // keypad 5
 }
 
-// The held bytes as the plain codes of their characters.
+// The held bytes as the plain codes of their characters. An Esc held alone
+// (then a pause, or a byte that begins no sequence) is the Esc key, which
+// cancels a question; one that began a control sequence which is no key (a
+// paste of ESC [ 2 J) is not: it comes out as a key without a character,
+// the PC's scan code of Esc, which a line and the prompt pass over.
 int key_parser::flush_raw(key* out) {
   int n = len_;
-  for (int i = 0; i < n; ++i) out[i] = char_key(seq_[i]);
+  for (int i = 0; i < n; ++i) out[i] = i == 0 && n > 1 ? scan_key(scan::esc) : char_key(seq_[i]);
   len_ = 0;
   state_ = state::ground;
   return n;

@@ -61,7 +61,7 @@ int kbhit() {
 }
 
 char* gets(char* buf) {
-  enum : int { enter = 13, backspace = 8 };
+  enum : int { enter = 13, backspace = 8, esc = 27 };
   // The line is echoed from where the cursor stood; it may wrap onto the
   // next row, so positions are counted from the start, not by column.
   const int start = (wherey() - 1) * cols + (wherex() - 1);
@@ -74,6 +74,12 @@ char* gets(char* buf) {
       continue;
     }
     if (c == enter) break;
+    if (c == esc) {
+      // The line is given up: nothing of it is taken.
+      buf[0] = '\0';
+      place(n);
+      return nullptr;
+    }
     if (c == backspace) {
       if (n == 0) continue;
       --n;

@@ -63,14 +63,7 @@ void cannot(const char* name, const char* why) {
 void write_design(session& s) {
   char name[con::line_max + 1];
   ask("Write design to file: ");
-  con::gets(name);
-  // A long name runs on to the next row as it is typed: that row is ours
-  // to clear again, as the command row is.
-  if (con::wherey() > y + 1) {
-    con::gotoxy(1, y + 1);
-    con::clreol();
-  }
-  if (name[0] == '\0') return;  // cancelled
+  if (read_line(name) == nullptr || name[0] == '\0') return;  // Esc or Enter alone: cancelled
   if (s.writes == write_policy::none) return;
   if (!printable_ascii(name)) return cannot(name, "not ASCII");
   if (s.writes == write_policy::new_here && std::strchr(name, '/') != nullptr)

@@ -31,6 +31,7 @@ const char err_msg[err::count][80] = {
     "PRESS <H>umid, <T>emperate or <D>ry CLIMATE.",
     "ENTER a RAIN RATE between 0 and 250 mm/h.",
     "PRESS <H> for horizontal or <V> for vertical POLARIZATION.",
+    "NOT A NUMBER: ",
 };
 
 namespace {
@@ -57,12 +58,19 @@ void wait(int n) {
 }
 
 void data_err(int er) {
+  data_err(er, "");
+}
+
+void data_err(int er, const char* detail) {
   con::curoff();
   bloop();
   con::gotoxy(1, y);
   con::clreol();
   con::cputs("DATA ERROR: ");
   con::cputs(err_msg[er]);
+  // What was typed, shown as typed (a control code as its glyph, never
+  // obeyed) and cut at the end of the row.
+  for (const char* c = detail; *c != '\0' && con::wherey() == y; ++c) con::put_glyph(*c);
   wait(250);
   con::curon();
 }

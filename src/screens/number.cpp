@@ -52,6 +52,7 @@ long exponent_value(const char* p, const char* end) {
 typed_number read_number(const char* s) {
   const char* p = s;
   while (is_blank(*p)) ++p;
+  const char* start = p;
   bool negative = false;
   if (*p == '+' || *p == '-') negative = *p++ == '-';
 
@@ -63,7 +64,7 @@ typed_number read_number(const char* s) {
     end = skip_digits(end + 1);
     digits += end - point - 1;
   }
-  if (digits == 0) return {0.0, true};
+  if (digits == 0) return {0.0, true, *start == '\0', false};
 
   const char* mantissa_end = end;
   const char* exponent = nullptr;
@@ -89,5 +90,7 @@ typed_number read_number(const char* s) {
     }
   }
   if (negative) v = -v;
-  return {v, fits_single(v)};
+  const char* rest = end;
+  while (is_blank(*rest)) ++rest;
+  return {v, fits_single(v), false, *rest == '\0'};
 }

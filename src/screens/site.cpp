@@ -5,6 +5,7 @@
 int site_data(const site& s, design& d) {
   ask(s.question);
   int key = upper(answer_key());
+  if (key == esc_key) return err::cancelled;
   for (const site_field& f : s.fields) {
     if (f.key == key) return enter_value(f.entry, d);
   }

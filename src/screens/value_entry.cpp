@@ -4,22 +4,30 @@
 
 #include "console/console.h"
 #include "model/units.h"
+#include "screens/error_line.h"
 #include "screens/number.h"
 #include "screens/template.h"
 
 namespace {
 
-const unit* choose_unit(const value_entry& e) {
-  if (!e.unit_question) return &e.units[0];
+// The unit the user picks, in *picked: 0, or cancelled (Esc), or the
+// entry's unit code for any other key.
+int choose_unit(const value_entry& e, const unit** picked) {
+  *picked = &e.units[0];
+  if (!e.unit_question) return err::accepted;
   ask(e.unit_question);
   int key = upper(answer_key());
   con::gotoxy(1, y);
   con::clreol();
+  if (key == esc_key) return err::cancelled;
   // A key without a character reads as 0, which must not pick an unused slot.
   for (const unit& u : e.units) {
-    if (u.key != 0 && u.key == key) return &u;
+    if (u.key != 0 && u.key == key) {
+      *picked = &u;
+      return err::accepted;
+    }
   }
-  return nullptr;
+  return e.unit_code;
 }
 
 // NaN and the infinities of an impossible conversion fail every comparison
@@ -33,13 +41,18 @@ bool in_range(const value_entry& e, float v) {
 }  // namespace
 
 int enter_value(const value_entry& e, design& d) {
-  const unit* u = choose_unit(e);
-  if (!u) return e.unit_code;
+  const unit* u = nullptr;
+  if (int code = choose_unit(e, &u); code != err::accepted) return code;
   ask(u->question);
 
-  char inputs[130];
-  con::gets(inputs);
+  char inputs[con::line_max + 1];
+  if (read_line(inputs) == nullptr) return err::cancelled;
   typed_number n = read_number(inputs);
+  if (n.blank) return err::cancelled;  // nothing typed: the value stays
+  if (!n.whole) {
+    data_err(err::not_a_number, inputs);
+    return err::reported;
+  }
   if (!n.fits) return e.range_code;
   float v = u->convert(n.value);
   if (!in_range(e, v)) return e.range_code;
@@ -48,6 +61,17 @@ int enter_value(const value_entry& e, design& d) {
   if (e.mark != nullptr) d.entered.*e.mark = true;
   e.show(e.at, v);
   return 0;
+}
+
+char* read_line(char* buf) {
+  char* line = con::gets(buf);
+  // A long line runs on to the next row as it is typed: that row is ours to
+  // clear again, as the command row is.
+  if (con::wherey() > y + 1 || (line == nullptr && con::wherey() > y)) {
+    con::gotoxy(1, y + 1);
+    con::clreol();
+  }
+  return line;
 }
 
 int answer_key() {

@@ -55,7 +55,9 @@ int kbhit();   // non-zero when a code is waiting; consumes nothing
 // Reads one line with echo and Backspace editing into buf (at least
 // line_max + 1 bytes), without its line end; the cursor then stands at
 // column 1 of the next row. Keys without a character are dropped, and
-// characters past line_max are refused with the bell.
+// characters past line_max are refused with the bell. Esc gives the line
+// up: buf is then empty, the cursor stays after what was typed, and the
+// result is nullptr.
 inline constexpr int line_max = 129;
 char* gets(char* buf);
 

@@ -14,6 +14,7 @@ struct key {
 };
 
 namespace scan {
+inline constexpr std::uint8_t esc = 1;  // an Esc that came with other bytes
 inline constexpr std::uint8_t f1 = 59;  // F1 to F10 are 59 to 68
 inline constexpr std::uint8_t home = 71, up = 72, pg_up = 73, left = 75, right = 77;
 inline constexpr std::uint8_t end = 79, down = 80, pg_dn = 81, ins = 82, del = 83;

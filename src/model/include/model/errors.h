@@ -6,6 +6,10 @@
 namespace err {
 
 enum code : int {
+  // Not messages: an entry left without a word (Esc, or an empty line), and
+  // one that has shown its own message already.
+  cancelled = -1,
+  reported = -2,
   accepted = 0,
   version = 0,
   freq_range = 1,  // frequency out of range
@@ -25,11 +29,12 @@ enum code : int {
   rx_sens_range,
   rx_elev_unit,  // unit key not F or M
   rx_elev_range,
-  terrain_key,  // on the analysis page: not S, A or M
-  climate_key,  // not H, T or D
-  rain_range,   // rain rate out of range
-  pol_key,      // not H or V
-  count         // how many messages there are
+  terrain_key,   // on the analysis page: not S, A or M
+  climate_key,   // not H, T or D
+  rain_range,    // rain rate out of range
+  pol_key,       // not H or V
+  not_a_number,  // a line that is not one decimal number; the line follows the message
+  count          // how many messages there are
 };
 
 }  // namespace err

@@ -11,3 +11,5 @@ void bloop();
 void wait(int n);
 // Sounds the error bell and shows message er on the command row for a while.
 void data_err(int er);
+// The same, with what the user typed after the message, cut to fit the row.
+void data_err(int er, const char* detail);

@@ -20,7 +20,10 @@ struct reaction {
   const page* to = nullptr;  // for open
 };
 
-// An entry's ending: accepted (0) recalculates, anything else is its error.
+// An entry's ending: accepted (0) recalculates; cancelled, or a message
+// already shown, only redraws the prompt; anything else is its error.
 inline reaction entry_reaction(int code) {
-  return code == 0 ? reaction{next::recalculate} : reaction{next::error, code};
+  if (code == 0) return {next::recalculate};
+  if (code < 0) return {next::prompt};
+  return {next::error, code};
 }

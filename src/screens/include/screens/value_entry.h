@@ -29,15 +29,24 @@ struct value_entry {
   void (*show)(field at, float v);
 };
 
+inline constexpr int esc_key = 27;
+
 // Runs one entry on d: 0 when the value was accepted, stored and shown, else
-// the error code. A rejected entry leaves d and the field as they were.
+// the error code, or err::cancelled when Esc or an empty line left it, or
+// err::reported when it has said why itself. Anything but 0 leaves d and
+// the field as they were.
 int enter_value(const value_entry& e, design& d);
+
+// Reads a line on the command row into buf (con::line_max + 1 bytes):
+// nullptr when Esc gave it up. What ran on to the row below is cleared.
+char* read_line(char* buf);
 
 // Clears the command row and writes a question at its start.
 void ask(const char* question);
 // Reads the one key that answers a question, echoed. A key without a
 // character is taken whole, both its codes, and comes back as 0, which no
 // question accepts: its scan code must not reach the prompt as a command.
+// Esc comes back as esc_key, which every question takes as a cancel.
 int answer_key();
 
 // Field printers shared by the entries.
