@@ -221,6 +221,11 @@ TEST(margin_needed, at_the_fade_for_one_percent) {
 // that meets it, with a margin a little smaller that does not.
 TEST(margin_needed, meets_its_own_budget_and_no_less_does) {
   EXPECT_EQ(margin_needed(multipath_outage(1, 0.25, 2, 3, 30).c, nullptr, 90).db, 0);
+  // A path of 0: no multipath, and a rain law of no fade, p_min at any margin.
+  needed_margin none =
+      margin_needed(multipath_outage(1, 0.25, 23, 0, 30), rain_fade(23, 0, 42, V, 30), 23, 99.999);
+  EXPECT_TRUE(none.reachable);
+  EXPECT_EQ(none.db, 0);
   const link_design designs[] = {
       by_km(23, 5, 42), by_mi(11, 25, 95),      by_km(6, 30, 22),    by_mi(11, 60, 95, V, 4, 0.5),
       by_mi(6, 30, 0),  by_mi(1.5, 40, 145, H), by_km(18, 10, 42, H)};
@@ -248,35 +253,46 @@ TEST(margin_needed, meets_its_own_budget_and_no_less_does) {
 // ---- The verdict at its edges ----
 
 TEST(verdict, at_its_edges) {
+  constexpr bound_kind exact = bound_kind::exact, above = bound_kind::above,
+                       below = bound_kind::below;
   const link_design ghz11 = by_mi(11, 25, 95);
   const link_design short11 = by_mi(11, 5, 42);
   const link_design floor23 = by_mi(23, 100, 250, H);
+  const link_design ghz23 = by_km(23, 5, 42);
   const struct {
     link_design d;
     double fade_db, objective;
     verdict_kind kind;
     double total_pct;
+    bound_kind total_bound;
     bool reachable;
     double needed_db, short_db;
   } cases[] = {
-      // 0 dB: the received signal is the sensitivity. Down, whatever it needs.
-      {ghz11, 0, 99.99, verdict_kind::does_not_close, 100, true, 43.55417084804948, 0},
+      // 0 dB: the received signal is the sensitivity. Down, whatever it
+      // needs, and a total held at 100 % is exact.
+      {ghz11, 0, 99.99, verdict_kind::does_not_close, 100, exact, true, 43.55417084804948, 0},
       // Just above 0 dB the link closes, and the formula counts again.
-      {ghz11, 5e-324, 99.99, verdict_kind::fails, 11.7421875, true, 43.55417084804948,
+      {ghz11, 5e-324, 99.99, verdict_kind::fails, 11.7421875, above, true, 43.55417084804948,
        43.55417084804948},
-      {short11, 5e-324, 90, verdict_kind::meets, 1.0859375, true, 0, 0},
-      {short11, 1e-6, 90, verdict_kind::meets, 1.0859374802121615, true, 0, 0},
+      {short11, 5e-324, 90, verdict_kind::meets, 1.0859375, above, true, 0, 0},
+      {short11, 1e-6, 90, verdict_kind::meets, 1.0859374802121615, above, true, 0, 0},
       // No margin up to 200 dB is enough.
-      {floor23, 60, 99.99, verdict_kind::not_reachable, 0.47449003316579275, false, 0, 0},
-      // Rain below its lower end: the total is a bound, well inside the budget.
-      {by_km(23, 5, 42), 60, 99.99, verdict_kind::meets, 1.934026221864671e-05, true,
+      {floor23, 60, 99.99, verdict_kind::not_reachable, 0.47449003316579275, exact, false, 0, 0},
+      // Rain "<" p_min: the total is a bound, well inside the budget.
+      {ghz23, 60, 99.99, verdict_kind::meets, 1.934026221864671e-05, below, true,
        18.050513861639818, 0},
+      // Rain "> 1": the total is at least this; far over 0.01 %, and within 10 %.
+      {ghz23, 1, 99.99, verdict_kind::fails, 1.034243208412176, above, true, 18.050513861639818,
+       17.050513861639818},
+      {ghz23, 1, 90, verdict_kind::meets, 1.034243208412176, above, true, 0, 0},
   };
   for (const auto& c : cases) {
     outcome o = judge(c.d, c.fade_db, c.objective);
-    std::string at = name(c.d) + ", " + std::to_string(c.fade_db) + " dB: ";
+    std::string at =
+        name(c.d) + ", " + std::to_string(c.fade_db) + " dB, " + std::to_string(c.objective) + ": ";
     EXPECT_EQ(o.v.kind, c.kind) << at;
     expect_close(o.tot.outage_pct, c.total_pct, at + "total");
+    EXPECT_EQ(o.tot.outage_bound, c.total_bound) << at;
     EXPECT_EQ(o.v.needed.reachable, c.reachable) << at;
     if (c.reachable) expect_db(o.v.needed.db, c.needed_db, at + "needed");
     expect_db(o.v.short_db, c.short_db, at + "short");

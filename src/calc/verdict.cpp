@@ -92,7 +92,8 @@ double with_rain(double c, const fade_law& law, double budget) {
       return along_rain(c, law, budget, lg_min, 0, std::max(lg, lg_min));
     }
   }
-  // At the rain law's floor: multipath must fit beside p_min.
+  // At the rain law's floor (everywhere, for a law of no fade at all):
+  // multipath must fit beside p_min.
   return std::max(a_min, multipath_inverse(c, budget - p_min));
 }
 

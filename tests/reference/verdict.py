@@ -170,9 +170,13 @@ def main():
         ("11 GHz 5 mi 42 mm/h", design(11, miles=5, rate=42), 1e-6, 90.0),
         ("23 GHz 100 mi 250 mm/h H", design(23, miles=100, rate=250, pol="H"), 60.0, 99.99),
         ("23 GHz 5 km 42 mm/h", ghz23, 60.0, 99.99),
+        ("23 GHz 5 km 42 mm/h", ghz23, 1.0, 99.99),
+        ("23 GHz 5 km 42 mm/h", ghz23, 1.0, 90.0),
     )
     for name, d, fm, obj in edges:
-        print("  " + show(name, repr(fm), repr(obj), *verdict(d, fm, obj)))
+        t = total(*d, fm)
+        print("  " + show(name, repr(fm), repr(obj), *verdict(d, fm, obj)) + "; total bound "
+              + str(t["outage_bound"]) + ", availability bound " + str(t["avail_bound"]))
 
     print("\nT(F) against the program's totals: design, F -> total %, bound")
     for d, fm in ((ghz23, 35.0), (ghz23, 60.0), (ghz23, 1.0), (ghz11, 33.6), (ghz11, 12.0),

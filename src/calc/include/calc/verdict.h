@@ -1,6 +1,8 @@
 // The verdict on a design: does the link close, and does it meet its
 // availability objective with multipath and rain counted together? Plain
 // functions of the figures; a percentage is of the year, margins in dB.
+// Each takes the fade margin it judges as a number (as computed, not as
+// rounded), so a margin less a terrain loss judges the same way.
 #pragma once
 
 #include "calc/rain_law.h"
@@ -37,10 +39,12 @@ double total_at(double c, const fade_law* law, double fade_db);
 // The smallest margin F in [0, 200] dB with T(F) <= 100 - objective_pct:
 // the limit of a bisection on F over [0, 200] that keeps its upper end. 0
 // when any positive margin meets the budget; not reachable when T(200) is
-// still above it (the rain law's floor). objective_pct: 90 to 99.999.
+// still above it (the rain law's floor). objective_pct: 90 to 99.999. It
+// does not depend on the margin the design has. About 4,000 instructions
+// with rain, about 200 without.
 struct needed_margin {
   bool reachable;
-  double db;  // 0 to 200 when reachable
+  double db;  // 0 to 200 when reachable, else 0
 };
 needed_margin margin_needed(double c, const fade_law* law, double objective_pct);
 // The same from the figures of a design at ghz: the rain counts when it
@@ -78,9 +82,10 @@ struct verdict {
 };
 
 // The verdict of a design: missing as verdict_missing gives it; fade_db the
-// fade margin as computed; total_pct the total outage % as computed
-// (total_outage); needed from margin_needed. With values missing the other
-// figures are not looked at.
+// fade margin; total_pct the total outage % at it (total_outage); needed
+// from margin_needed. With values missing the other figures are not looked
+// at. A margin above 200 dB meets when its own total does, even where no
+// margin up to 200 dB reaches the budget.
 verdict verdict_for(const missing_values& missing, double fade_db, double total_pct,
                     const needed_margin& needed, double objective_pct);
 
