@@ -166,9 +166,10 @@ TEST(multipath_outage, matches_the_reference) {
        134.72175620951506, 39.08485018878697, 49.084850188806264},
       {0.25, 0.125, 2.0, 10.0, 20.0, 0.00015625, 1.5625e-06, 0.00015625, 0.8218125000000001,
        1.9382002601616066, 11.938200260180894},
-      // No margin at all: the outage is c itself.
-      {1.0, 0.25, 6.0, 20.0, 0.0, 0.030000000000000006, 0.030000000000000006, 3.0000000000000004,
-       15778.800000000003, 24.771212547197102, 34.771212547216386},
+      // No margin at all: the link does not close, down the whole year
+      // (the formula alone would give c, 3 %).
+      {1.0, 0.25, 6.0, 20.0, 0.0, 0.030000000000000006, 1.0, 100.0, 525960.0, 24.771212547197102,
+       34.771212547216386},
       // c 11.88: the probability is held at 1, the whole year.
       {4.0, 0.5, 11.0, 60.0, 5.0, 11.88, 1.0, 100.0, 525960.0, 50.748164406452226,
        60.74816440647151},
@@ -179,8 +180,9 @@ TEST(multipath_outage, matches_the_reference) {
       // A short path: any positive margin meets both objectives.
       {0.25, 0.125, 2.0, 3.0, 20.0, 4.21875e-06, 4.21875e-08, 4.21875e-06, 0.0221889375,
        -13.74816209824852, -3.7481620982292343},
-      {1.0, 0.25, 2.0, 10.0, -3.0, 0.00125, 0.0024940778937110994, 0.24940778937110994,
-       1311.7852089762898, 10.969100130081042, 20.96910013010033},
+      // A negative margin: down too, where the formula gives 0.25 %.
+      {1.0, 0.25, 2.0, 10.0, -3.0, 0.00125, 1.0, 100.0, 525960.0, 10.969100130081042,
+       20.96910013010033},
   };
   for (const auto& k : cases) {
     multipath m = multipath_outage(k.a, k.b, k.ghz, k.miles, k.fade_db);
@@ -381,32 +383,44 @@ TEST(rain_fade, a_margin_equal_to_the_fade_at_1_percent_is_an_outage_of_1_percen
 // ---- Totals ----
 
 TEST(total_outage, adds_multipath_and_rain_up_to_the_whole_year) {
+  constexpr bound_kind exact = bound_kind::exact, above = bound_kind::above,
+                       below = bound_kind::below;
   const struct {
     double a, b, ghz, miles, fade_db;  // multipath
     double r_ghz, km, rate;            // rain
     pol_kind pol;
     double r_fade_db;
     double pct, min, avail;
+    bound_kind outage_bound, avail_bound;
   } cases[] = {
       {1, 0.25, 6, 20, 30, 23, 5, 42, V, 35, 0.003923964121785612, 20.638481694943607,
-       99.99607603587822},
-      // Rain past 1 % on top of 99.5 % multipath: held at 100 %.
-      {4, 0.5, 11, 60, 10.77, 18, 10, 42, H, 0, 100.0, 525960.0, 0.0},
-      {1, 0.25, 6, 20, 30, 18, 10, 42, H, 0, 1.003, 5275.3787999999995, 98.997},
-      {4, 0.5, 11, 60, 5, 18, 10, 42, H, 0, 100.0, 525960.0, 0.0},
+       99.99607603587822, exact, exact},
+      // Rain past 1 % on top of 99.5 % multipath: held at 100 %, which is exact.
+      {4, 0.5, 11, 60, 10.77, 18, 10, 42, H, 0, 100.0, 525960.0, 0.0, exact, exact},
+      // Rain "> 1": the total is at least this, the availability at most.
+      {1, 0.25, 6, 20, 30, 18, 10, 42, H, 0, 1.003, 5275.3787999999995, 98.997, above, below},
+      {4, 0.5, 11, 60, 5, 18, 10, 42, H, 0, 100.0, 525960.0, 0.0, exact, exact},
       {1, 0.5, 11, 36.5, 0.1, 18, 10, 42, H, 0, 66.34032518484739, 348923.5743422233,
-       33.65967481515261},
+       33.65967481515261, above, below},
+      // Rain "<" p_min: the total is at most this, the availability at least.
+      {1, 0.25, 6, 20, 30, 23, 5, 42, V, 60, 0.0030192971525733964, 15.880295303675036,
+       99.99698070284742, below, above},
+      // A link that does not close: 100 % whatever the rain.
+      {1, 0.25, 6, 20, -1.4, 18, 10, 42, H, -1.4, 100.0, 525960.0, 0.0, exact, exact},
       // No rain analysis below 1 GHz: multipath alone.
-      {1, 0.25, 6, 20, 30, 0.95, 10, 42, V, 30, 0.003000000000000001, 15.778800000000006, 99.997},
+      {1, 0.25, 6, 20, 30, 0.95, 10, 42, V, 30, 0.003000000000000001, 15.778800000000006, 99.997,
+       exact, exact},
   };
   for (const auto& c : cases) {
     totals t = total_outage(multipath_outage(c.a, c.b, c.ghz, c.miles, c.fade_db),
                             rain_fade(c.r_ghz, c.km, c.rate, c.pol, c.r_fade_db));
     std::string at = std::to_string(c.ghz) + " GHz " + std::to_string(c.fade_db) + " dB, rain " +
-                     std::to_string(c.r_ghz) + " GHz: ";
+                     std::to_string(c.r_ghz) + " GHz " + std::to_string(c.r_fade_db) + " dB: ";
     expect_close(t.outage_pct, c.pct, at + "outage");
     expect_close(t.outage_min, c.min, at + "minutes");
     expect_close(t.avail_pct, c.avail, at + "availability");
+    EXPECT_EQ(t.outage_bound, c.outage_bound) << at;
+    EXPECT_EQ(t.avail_bound, c.avail_bound) << at;
   }
 }
 

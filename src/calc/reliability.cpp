@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "calc/rain_law.h"
 #include "model/units.h"
 
 namespace {
@@ -14,21 +15,6 @@ constexpr double c_light = 0.299792458;  // the speed of light, 1e9 m/s: lambda 
 // 64 halvings take it below the spacing of doubles there, so the answer is
 // as close as double precision allows and always found in the same steps.
 constexpr int search_steps = 64;
-
-// A(p) of P.530 for p = 10^lg %: the fade exceeded for that part of the year.
-struct fade_law {
-  double a001, c1, c2, c3;
-  double at(double lg) const { return a001 * c1 * std::pow(10.0, exponent(lg)); }
-  // log10 A(p) less log10 (A0.01 C1): the search compares this, which needs
-  // no power at each step.
-  double exponent(double lg) const { return -(c2 + c3 * lg) * lg; }
-};
-
-fade_law law_for(double ghz, double a001) {
-  double c0 = ghz >= 10 ? 0.12 + 0.4 * std::log10(std::pow(ghz / 10, 0.8)) : 0.12;
-  return {a001, std::pow(0.07, c0) * std::pow(0.12, 1 - c0), 0.855 * c0 + 0.546 * (1 - c0),
-          0.139 * c0 + 0.043 * (1 - c0)};
-}
 
 // The P.530 distance factor: the rain cell is shorter than a long path.
 // A denominator at or below 0 (long paths in light rain at low frequencies)
@@ -48,12 +34,21 @@ float clear(const clearance& c, double k_factor, double x) {
   return static_cast<float>(c.los - c.fz * (x / 0.6) - c.eb / k_factor);
 }
 
+// The bound of 100 less a bounded figure.
+bound_kind flipped(bound_kind b) {
+  if (b == bound_kind::above) return bound_kind::below;
+  if (b == bound_kind::below) return bound_kind::above;
+  return bound_kind::exact;
+}
+
 }  // namespace
 
 multipath multipath_outage(double a, double b, double ghz, double miles, double fade_db) {
   multipath m{};
   m.c = a * b * 2.5e-6 * ghz * miles * miles * miles;
-  m.outage = std::min(m.c * std::pow(10.0, -fade_db / 10), 1.0);
+  // At or below 0 dB the signal is at or below the sensitivity in clear
+  // air: the link is down all year, whatever the formula gives.
+  m.outage = fade_db <= 0 ? 1 : std::min(m.c * std::pow(10.0, -fade_db / 10), 1.0);
   m.outage_pct = 100 * m.outage;
   m.outage_min = m.outage * minutes_a_year;
   m.need_9999_db = 10 * std::log10(m.c / (1 - 0.9999));
@@ -80,12 +75,12 @@ rain rain_fade(double ghz, double km, double rate_mm_h, pol_kind pol, double fad
   r.r = distance_factor(km, rate_mm_h, co.alpha, ghz);
   r.d_eff_km = r.r * km;
   r.a001_db = r.gamma_db_km * r.d_eff_km;
-  fade_law law = law_for(ghz, r.a001_db);
+  fade_law law = fade_law_for(ghz, r.a001_db);
   r.a0001_db = law.at(-3);
 
   // The power law rises as p falls only down to its peak at
   // lg = -c2 / (2 c3); from there up to 1 % it falls, so one crossing.
-  double lo = std::max(-6.0, -law.c2 / (2 * law.c3));
+  double lo = law.lg_min();
   double hi = 0;
   r.p_min_pct = std::pow(10.0, lo);
   if (law.at(lo) <= fade_db) {
@@ -118,6 +113,13 @@ totals total_outage(const multipath& m, const rain& r) {
   t.outage_pct = std::min(m.outage_pct + rain_pct, 100.0);
   t.outage_min = t.outage_pct / 100 * minutes_a_year;
   t.avail_pct = 100 - t.outage_pct;
+  // A bounded rain outage bounds the total the same way and the
+  // availability the other; a total held at 100 % is exact.
+  if (r.state == rain_state::on && t.outage_pct < 100) {
+    if (r.end == rain_end::above) t.outage_bound = bound_kind::above;
+    if (r.end == rain_end::below) t.outage_bound = bound_kind::below;
+  }
+  t.avail_bound = flipped(t.outage_bound);
   return t;
 }
 

@@ -29,7 +29,8 @@ def f32(x):
 
 def multipath(a, b, ghz, miles, fade_db):
     c = a * b * 2.5e-6 * ghz * miles ** 3
-    u = min(c * 10 ** (-fade_db / 10), 1.0)
+    # At or below 0 dB the link does not close: down the whole year.
+    u = 1.0 if fade_db <= 0 else min(c * 10 ** (-fade_db / 10), 1.0)
     return {
         "c": c,
         "outage": u,
@@ -115,7 +116,15 @@ def rain(ghz, km, rate, pol, fade_db):
 def totals(m, r):
     rain_pct = r["outage_pct"] if r["state"] == "on" else 0
     t = min(m["outage_pct"] + rain_pct, 100.0)
-    return {"outage_pct": t, "outage_min": t / 100 * MINUTES_A_YEAR, "avail_pct": 100 - t}
+    # A rain outage at an end of its range bounds the total the same way
+    # ("above": the true total is higher) and the availability the other;
+    # a total held at 100 % is exact.
+    bound = None
+    if r["state"] == "on" and t < 100 and r["end"] != "inside":
+        bound = r["end"]
+    avail_bound = {"above": "below", "below": "above", None: None}[bound]
+    return {"outage_pct": t, "outage_min": t / 100 * MINUTES_A_YEAR, "avail_pct": 100 - t,
+            "outage_bound": bound, "avail_bound": avail_bound}
 
 
 # ---- Dishes ----
@@ -226,7 +235,9 @@ def main():
                          ((1, 0.25, 6, 20, 30), (18, 10, 42, "H", 0)),
                          ((4, 0.5, 11, 60, 5), (18, 10, 42, "H", 0)),
                          ((1, 0.5, 11, 36.5, 0.1), (18, 10, 42, "H", 0)),
-                         ((1, 0.25, 6, 20, 30), (0.95, 10, 42, "V", 30))):
+                         ((1, 0.25, 6, 20, 30), (0.95, 10, 42, "V", 30)),
+                         ((1, 0.25, 6, 20, 30), (23, 5, 42, "V", 60)),
+                         ((1, 0.25, 6, 20, -1.4), (18, 10, 42, "H", -1.4))):
         t = totals(multipath(*margs), rain(*rargs))
         print("  " + show(str(margs), str(rargs), *t.values()))
 

@@ -12,7 +12,7 @@ inline constexpr double minutes_a_year = 525960;  // 365.25 days
 // Vigants-Barnett, for the fade margin as computed (not as rounded).
 struct multipath {
   double c;              // a b 2.5e-6 f D^3
-  double outage;         // annual probability of outage, held at 1
+  double outage;         // annual probability of outage, held at 1; 1 at a margin <= 0 dB
   double outage_pct;     // 100 outage
   double outage_min;     // outage minutes a year
   double need_9999_db;   // fade margin needed for 99.99 %; negative: any margin does
@@ -49,11 +49,19 @@ struct rain {
 };
 rain rain_fade(double ghz, double km, double rate_mm_h, pol_kind pol, double fade_db);
 
+// Where the true figure lies against a bounded one: at it, above it (shown
+// "> "), or below it (shown "< ").
+enum class bound_kind { exact, above, below };
+
 // Multipath and rain added (the North American convention), held at 100 %.
+// A rain outage at an end of its range makes the total a bound, and the
+// availability the opposite one; the minutes carry the total's.
 struct totals {
   double outage_pct;
   double outage_min;
   double avail_pct;
+  bound_kind outage_bound;  // exact when held at 100 %
+  bound_kind avail_bound;
 };
 totals total_outage(const multipath& m, const rain& r);
 

@@ -1,0 +1,188 @@
+#include "calc/verdict.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+constexpr double ln10 = std::numbers::ln10;
+constexpr double never = std::numeric_limits<double>::infinity();
+
+// The search along the rain law stops once its step in log10 p is this
+// small: the step after it would move F by less than double precision can
+// show. It always ends, within this many evaluations.
+constexpr double lg_tolerance = 1e-12;
+constexpr int max_steps = 100;
+
+// Multipath outage %, at a margin above 0 dB, as multipath_outage gives it.
+double multipath_pct(double c, double fade_db) {
+  return 100 * std::min(c * std::pow(10.0, -fade_db / 10), 1.0);
+}
+
+// The smallest margin F >= 0 (its limit from above at 0) with multipath
+// %(F) <= allowed_pct: the formula turned round; infinite when nothing is
+// allowed.
+double multipath_inverse(double c, double allowed_pct) {
+  if (100 * std::min(c, 1.0) <= allowed_pct) return 0;
+  if (allowed_pct <= 0) return never;
+  return 10 * std::log10(100 * c / allowed_pct);
+}
+
+// Along the rain law, where the rain outage p = 10^lg lies inside its range,
+// the margin is explicit, F = A(lg), and the total outage
+// g(lg) = multipath %(A(lg)) + 10^lg rises with lg. Safeguarded Newton in
+// lg for g = budget, from an lg no lower than the root, inside the bracket
+// [lo, hi] with g(lo) <= budget < g(hi); a step that leaves the bracket
+// halves it instead. Returns the margin at the root.
+double along_rain(double c, const fade_law& law, double budget, double lo, double hi, double lg) {
+  for (int step = 0; step < max_steps; ++step) {
+    double fade = law.at(lg);
+    double mp = c * std::pow(10.0, -fade / 10);  // as a fraction, not yet held at 1
+    double rain = std::pow(10.0, lg);
+    double g = 100 * std::min(mp, 1.0) + rain;
+    if (g == budget) break;
+    if (g < budget) {
+      lo = lg;
+    } else {
+      hi = lg;
+    }
+    // dF/dlg = -F ln10 (c2 + 2 c3 lg), and d(mp)/dF = -mp ln10 / 10.
+    double slope = ln10 * rain;
+    if (mp < 1) slope += 100 * mp * (ln10 * ln10 / 10) * fade * (law.c2 + 2 * law.c3 * lg);
+    double next = lg - (g - budget) / slope;
+    if (std::abs(next - lg) <= lg_tolerance && next >= lo && next <= hi) {
+      lg = next;
+      break;
+    }
+    if (!(next > lo && next < hi)) next = lo + (hi - lo) / 2;
+    if (hi - lo <= lg_tolerance) {
+      lg = next;
+      break;
+    }
+    lg = next;
+  }
+  return law.at(lg);
+}
+
+// The smallest margin whose total meets the budget, when the rain is
+// analysed. The rain outage is 1 % below A(1 %), follows the law up to
+// A(p_min) and stays at p_min from there; the total falls as the margin
+// grows, so the first of the three stretches that meets the budget holds
+// the answer, and in each it is found without a search within a search.
+double with_rain(double c, const fade_law& law, double budget) {
+  double lg_min = law.lg_min();
+  double p_min = std::pow(10.0, lg_min);
+  double a_1 = law.at(0);
+  double a_min = law.at(lg_min);
+
+  if (a_1 > 0) {
+    // Rain at 1 %: multipath alone must fit in what is left.
+    double f = multipath_inverse(c, budget - 1);
+    if (f < a_1) return f;
+    // At A(1 %) already, or somewhere along the law.
+    if (multipath_pct(c, a_1) + 1 <= budget) return a_1;
+    if (multipath_pct(c, a_min) + p_min <= budget) {
+      // Start where each term alone would meet the budget, at the lower of
+      // the two: the root is no higher.
+      double lg = std::min(std::log10(budget), 0.0);
+      double f_mp = multipath_inverse(c, budget);
+      if (f_mp > a_1) lg = std::min(lg, f_mp < a_min ? law.lg_at(f_mp) : lg_min);
+      return along_rain(c, law, budget, lg_min, 0, std::max(lg, lg_min));
+    }
+  }
+  // At the rain law's floor (everywhere, for a law of no fade at all):
+  // multipath must fit beside p_min.
+  return std::max(a_min, multipath_inverse(c, budget - p_min));
+}
+
+}  // namespace
+
+bool link_closes(double fade_db) {
+  return fade_db > 0;
+}
+
+bool multipath_rough(double fade_db) {
+  return fade_db > 0 && fade_db < rough_below_db;
+}
+
+bool rain_extrapolated(const rain& r) {
+  return r.state == rain_state::on && r.outage_pct < extrapolated_below_pct;
+}
+
+double total_at(double c, const fade_law* law, double fade_db) {
+  if (!link_closes(fade_db)) return 100;
+  double rain_pct = law != nullptr ? rain_outage_at(*law, fade_db).pct : 0;
+  return std::min(100.0, multipath_pct(c, fade_db) + rain_pct);
+}
+
+needed_margin margin_needed(double c, const fade_law* law, double objective_pct) {
+  double budget = 100 - objective_pct;
+  double f = law != nullptr ? with_rain(c, *law, budget) : multipath_inverse(c, budget);
+  if (!(f <= needed_max_db)) return {false, 0};
+  return {true, f};
+}
+
+needed_margin margin_needed(const multipath& m, const rain& r, double ghz, double objective_pct) {
+  if (r.state != rain_state::on) return margin_needed(m.c, nullptr, objective_pct);
+  fade_law law = fade_law_for(ghz, r.a001_db);
+  return margin_needed(m.c, &law, objective_pct);
+}
+
+missing_values verdict_missing(const entered_marks& e) {
+  const struct {
+    bool entered;
+    link_value v;
+  } order[verdict_values] = {
+      {e.rx_sens, link_value::rx_sens}, {e.rx_line, link_value::rx_line},
+      {e.rx_ant, link_value::rx_ant},   {e.frq, link_value::frq},
+      {e.path, link_value::path},       {e.tx_ant, link_value::tx_ant},
+      {e.tx_line, link_value::tx_line}, {e.tx_pwr, link_value::tx_pwr},
+  };
+  missing_values m{};
+  for (const auto& o : order)
+    if (!o.entered) m.v[m.n++] = o.v;
+  return m;
+}
+
+verdict verdict_for(const missing_values& missing, double fade_db, double total_pct,
+                    const needed_margin& needed, double objective_pct) {
+  verdict v{};
+  v.objective_pct = objective_pct;
+  v.budget_pct = 100 - objective_pct;
+  if (missing.n > 0) {
+    v.kind = verdict_kind::needs_values;
+    v.missing = missing;
+    return v;
+  }
+  v.needed = needed;
+  if (!link_closes(fade_db)) {
+    v.kind = verdict_kind::does_not_close;
+  } else if (total_pct <= v.budget_pct) {
+    v.kind = verdict_kind::meets;
+  } else if (!needed.reachable) {
+    v.kind = verdict_kind::not_reachable;
+  } else {
+    // The total here and the needed margin's search agree to the last
+    // digits, not always in them: at the very edge the shortfall is 0.
+    v.kind = verdict_kind::fails;
+    v.short_db = std::max(needed.db - fade_db, 0.0);
+  }
+  return v;
+}
+
+const char* verdict_word(verdict_kind k) {
+  switch (k) {
+    case verdict_kind::meets:
+      return "meets";
+    case verdict_kind::fails:
+    case verdict_kind::not_reachable:
+      return "fails";
+    case verdict_kind::does_not_close:
+      return "does_not_close";
+    case verdict_kind::needs_values:
+      return nullptr;
+  }
+  return nullptr;
+}

@@ -1,0 +1,85 @@
+// The analysis page's help: two pages of 23 lines, each exactly 80
+// characters, so a page fills rows 1 to 23. The first says what the values
+// mean and where each figure comes from, with the range its method holds
+// for; the second how the verdict is reached, and what to change when it
+// fails.
+#include "screens/analysis_help_text.h"
+
+#include <cstddef>
+
+// clang-format off
+constexpr const char* const analysis_help_msg[analysis_help_pages][analysis_help_lines] = {
+    // pg 0: The values and what the figures mean.
+    {
+        "THE ANALYSIS PAGE: the values it asks for, and what its figures mean.           ",
+        " <T>errain, factor a:  <S>mooth, over water or flat 4;  <A>verage 1;            ",
+        "                       <M>ountainous, very rough 0.25.                          ",
+        " <C>limate, factor b:  <H>umid, hot and humid coast 0.5;  <T>emperate, average  ",
+        "                       interior 0.25;  <D>ry, mountain or very dry 0.125.       ",
+        " <R>ain rate R0.01: mm/h exceeded 0.01 % of an average year, 0 to 250; 0 means  ",
+        "   no rain analysis. The rain zones of ITU-R P.837-1, R0.01 in mm/h:            ",
+        "   A 8  B 12  C 15  D 19  E 22  F 28  G 30  H 32  J 35  K 42  L 60  M 63        ",
+        "   N 95  P 145  Q 115.  E is dry temperate, K wet temperate, N and P tropical.  ",
+        " <P>olarization: <H>orizontal or <V>ertical.  <O>bjective: 90 to 99.999 %.      ",
+        "MULTIPATH (Vigants-Barnett): outage = a b 2.5e-6 f D^3 10^(-F/10), f in GHz,    ",
+        " D in miles, F the fade margin; it describes deep fades, and is rough below     ",
+        " 15 dB. \"Alone\" gives the margin for 99.99 % and 99.999 % with multipath only.  ",
+        "RAIN (ITU-R P.838-3, P.530), from 1 GHz: the specific loss k R^alpha in dB/km,  ",
+        " the effective path (a rain cell is shorter than a long path), the fade         ",
+        " exceeded for 0.01 % and 0.001 % of the year, and the outage: the part of the   ",
+        " year that rain fades the path past its margin. P.530 holds from 0.001 % to     ",
+        " 1 %: an outage below 0.001 % is extrapolated. \"> 1\" and \"<\" mark an outage     ",
+        " at an end of the law's range; the totals that include it carry a mark too.     ",
+        "TOTAL: multipath and rain added, as North American practice adds them; the      ",
+        " availability is 100 % less the total. Dishes at 55 % efficiency. CLEAR: a at   ",
+        " K=4/3 and 1.0 F1, b at K=1 and 0.6 F1 (the main screen's), c at K=2/3 and      ",
+        " 0.3 F1; the lowest of the three governs.                                       ",
+    },
+    // pg 1: The verdict, and what to do when it fails.
+    {
+        "THE VERDICT: does the link close, and does it meet its objective?               ",
+        " The objective O (99.99 % unless changed) allows an outage of 100 - O % of      ",
+        " the year, the budget: 0.01 % is 52.6 minutes. The verdict adds multipath and   ",
+        " rain at the fade margin F as computed and holds the total against the budget:  ",
+        "   MEETS 99.990 %                 the total is within the budget;               ",
+        "   FAILS 99.990 %: needs N.N dB more         N.N dB more margin would meet it;  ",
+        "   FAILS 99.990 %: not reachable (rain floor)      even 200 dB of margin        ",
+        "       leaves more rain outage than the budget, on this band and path;          ",
+        "   LINK DOES NOT CLOSE            F is 0 dB or less: the received signal is at  ",
+        "       or below the sensitivity in clear air, down all year, 0 % available;     ",
+        "   VERDICT NEEDS: ...             the values still to enter on the main screen. ",
+        " \"needs N dB, multipath and rain\" on the objective line is the smallest fade    ",
+        " margin whose total meets the budget: the margin to design for.                 ",
+        "WHEN IT FAILS: each dB of fade margin counts against multipath and rain alike.  ",
+        "   - larger antennas: twice the diameter is about 6 dB more gain, at each end;  ",
+        "   - a shorter hop or a lower band: multipath grows as f D^3 (half the path     ",
+        "     needs 9 dB less), and rain fade falls steeply as the frequency falls;      ",
+        "   - more power: twice the power is 3 dB; a lower-loss line; a better receiver; ",
+        "   - space or frequency diversity: a second antenna lower on the tower, or a    ",
+        "     second channel, seldom fades at the same moment (against multipath);       ",
+        "   - vertical instead of horizontal polarization: rain fades it less.           ",
+        " Against the rain floor, margin does not help: a shorter hop, a lower band or a ",
+        " lower objective does.                                                          ",
+    },
+};
+// clang-format on
+
+namespace {
+
+// Every line must fill its row exactly, in plain characters: a short one
+// would leave the rest of the page out of place.
+constexpr bool lines_fill_their_rows() {
+  for (const auto& pg : analysis_help_msg)
+    for (const char* line : pg) {
+      std::size_t n = 0;
+      while (line[n] != '\0') {
+        if (line[n] < ' ' || line[n] > '~') return false;
+        ++n;
+      }
+      if (n != analysis_help_width) return false;
+    }
+  return true;
+}
+static_assert(lines_fill_their_rows());
+
+}  // namespace

@@ -1,0 +1,26 @@
+// The verdict line and bounded figures as the analysis page words them: the
+// one home of those texts.
+#pragma once
+
+#include "calc/reliability.h"
+#include "calc/verdict.h"
+
+// The page's name of a link value: "RX sensitivity", "TX line loss", ...
+const char* link_value_name(link_value v);
+
+// The verdict line into out (size bytes with the terminator, so at most
+// size - 1 columns): "MEETS 99.990 %", "FAILS 99.990 %: needs 10.0 dB
+// more", "FAILS 99.990 %: not reachable (rain floor)", "LINK DOES NOT
+// CLOSE", or "VERDICT NEEDS: RX sensitivity, TX line loss"; when the names
+// do not all fit, the last that do are followed by "and N more".
+void verdict_line(const verdict& v, char* out, int size);
+
+// The mark shown before a bounded figure: "<" (the true figure is below
+// it), ">" (above it), or " " for an exact one.
+char bound_mark(bound_kind b);
+
+// v as "%*.*f" prints it with width and decimals, but for a bound rounded
+// the way that keeps the text true: up when the true figure is below v (it
+// is shown after "<"), down when it is above (after ">"). 0.0000192972
+// below is "0.000020", not printf's "0.000019".
+void bound_figure(char* out, int size, int width, int decimals, double v, bound_kind b);

@@ -1,0 +1,94 @@
+#include "screens/verdict_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// "VERDICT NEEDS: " and the names of the first k missing values, joined
+// with ", ", then " and N more" for the rest; false when that does not fit
+// in size bytes. Every name together (125 bytes) fits the line.
+bool needs_text(const missing_values& m, int k, char* out, int size) {
+  char line[160];
+  int len = std::snprintf(line, sizeof line, "VERDICT NEEDS: ");
+  for (int i = 0; i < k; ++i)
+    len += std::snprintf(line + len, sizeof line - len, "%s%s", i > 0 ? ", " : "",
+                         link_value_name(m.v[i]));
+  if (k < m.n && k > 0)
+    len += std::snprintf(line + len, sizeof line - len, " and %d more", m.n - k);
+  if (k < m.n && k == 0) len += std::snprintf(line + len, sizeof line - len, "%d values", m.n);
+  if (len >= size) return false;
+  std::memcpy(out, line, len + 1);
+  return true;
+}
+
+}  // namespace
+
+const char* link_value_name(link_value v) {
+  switch (v) {
+    case link_value::rx_sens:
+      return "RX sensitivity";
+    case link_value::rx_line:
+      return "RX line loss";
+    case link_value::rx_ant:
+      return "RX antenna gain";
+    case link_value::frq:
+      return "frequency";
+    case link_value::path:
+      return "path length";
+    case link_value::tx_ant:
+      return "TX antenna gain";
+    case link_value::tx_line:
+      return "TX line loss";
+    case link_value::tx_pwr:
+      return "TX power";
+  }
+  return "";
+}
+
+void verdict_line(const verdict& v, char* out, int size) {
+  if (size <= 0) return;
+  out[0] = '\0';
+  switch (v.kind) {
+    case verdict_kind::meets:
+      std::snprintf(out, size, "MEETS %.3f %%", v.objective_pct);
+      return;
+    case verdict_kind::fails:
+      std::snprintf(out, size, "FAILS %.3f %%: needs %.1f dB more", v.objective_pct, v.short_db);
+      return;
+    case verdict_kind::not_reachable:
+      std::snprintf(out, size, "FAILS %.3f %%: not reachable (rain floor)", v.objective_pct);
+      return;
+    case verdict_kind::does_not_close:
+      std::snprintf(out, size, "LINK DOES NOT CLOSE");
+      return;
+    case verdict_kind::needs_values:
+      // As many names as fit, then how many more.
+      for (int k = v.missing.n; k >= 0; --k)
+        if (needs_text(v.missing, k, out, size)) return;
+      return;
+  }
+}
+
+char bound_mark(bound_kind b) {
+  if (b == bound_kind::below) return '<';
+  if (b == bound_kind::above) return '>';
+  return ' ';
+}
+
+void bound_figure(char* out, int size, int width, int decimals, double v, bound_kind b) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  double shown = 0;
+  std::from_chars(text, text + std::strlen(text), shown);
+  // printf rounds to the nearest; one step of the last decimal the other
+  // way when that crossed the figure. The step is far above the rounding
+  // of the sum, so the sum prints as the next decimal exactly.
+  double step = std::pow(10.0, -decimals);
+  if (b == bound_kind::below && shown < v) shown += step;
+  if (b == bound_kind::above && shown > v) shown -= step;
+  if (b == bound_kind::exact) shown = v;
+  std::snprintf(out, size, "%*.*f", width, decimals, shown);
+}
