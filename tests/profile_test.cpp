@@ -263,6 +263,15 @@ TEST(profile_csv, values_are_kept_in_double_precision) {
   ASSERT_TRUE(read_profile_csv("distance_km,ground_m\n0,1\n1,1\n", 0, profile_source::file, p).ok);
   EXPECT_EQ(p[1].x_mi, 1 / 1.60934);
   EXPECT_EQ(p[1].ground_ft, 1 / 0.3048);
+  // A -0 is kept as 0, read or typed.
+  ASSERT_TRUE(read_profile_csv("distance_mi,ground_ft,obstacle_ft\n-0,-0,-0\n1,1,0\n", 0,
+                               profile_source::file, p)
+                  .ok);
+  EXPECT_FALSE(std::signbit(p[0].x_mi) || std::signbit(p[0].ground_ft) ||
+               std::signbit(p[0].obstacle_ft));
+  ASSERT_TRUE(put_hand_point(p, {-0.0, -0.0, -0.0}, 1).ok);
+  EXPECT_FALSE(std::signbit(p[0].x_mi) || std::signbit(p[0].ground_ft) ||
+               std::signbit(p[0].obstacle_ft));
 }
 
 // ---- By hand ----

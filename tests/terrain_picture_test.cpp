@@ -109,6 +109,27 @@ TEST(terrain_picture, the_ray_in_the_ground) {
   EXPECT_EQ(t.rows[pic.col[33].ray_row][7 + 33], '*');
 }
 
+// Column 37 of a 10 mi path covers 5.1389 to 5.2778 mi and is taken at its
+// centre, 5.20833 mi, where the bulge at K = 4/3 is 0.667 x 5.20833 x
+// 4.79167 x 0.75 = 12.48454 ft. Its ground is the highest ground of its
+// points and its top the highest top, whichever points they are.
+TEST(terrain_picture, a_column_takes_the_highest_of_its_points) {
+  const std::vector<profile_point> pts = {
+      {0, 100, 0}, {5.15, 180, 0}, {5.2, 120, 90}, {5.25, 150, 0}, {10, 100, 0}};
+  const terrain_inputs in{pts, 10, 6, 300, 300, 30};
+  const terrain_picture pic = terrain_picture_of(in, 0, false);
+  EXPECT_NEAR(pic.col[37].ground, 180 + 12.48454, 1e-5);
+  EXPECT_NEAR(pic.col[37].top, 210 + 12.48454, 1e-5);
+  // Its neighbours, empty, lie on the lines to the sites.
+  const double x36 = 36.5 * 10 / 72;  // 5.06944 mi, between 0 and 5.15 mi
+  EXPECT_NEAR(pic.col[36].ground, 100 + 80 * x36 / 5.15 + 0.667 * x36 * (10 - x36) * 0.75, 1e-9);
+  // A site's obstacle is not drawn.
+  const std::vector<profile_point> treed = {{0, 100, 60}, {5, 100, 0}, {10, 100, 60}};
+  const terrain_picture t = terrain_picture_of({treed, 10, 6, 300, 300, 30}, 0, false);
+  EXPECT_EQ(t.col[0].top, t.col[0].ground);
+  EXPECT_EQ(t.col[71].top, t.col[71].ground);
+}
+
 TEST(terrain_picture, an_empty_profile_has_none) {
   const terrain_inputs in{{}, 10, 6, 100, 100, 30};
   EXPECT_FALSE(terrain_picture_of(in, 0, false).known);

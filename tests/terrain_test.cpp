@@ -246,6 +246,38 @@ TEST(terrain_edges, a_ray_grazing_one_point) {
   EXPECT_NEAR(s.fade_margin_db, 30 - 12.57825, 1e-5);
 }
 
+// Two points alike on a level ray, 3 mi from either end: their figures are
+// equal to the bit, and the one nearer TX governs and is the knife edge.
+TEST(terrain_edges, a_tie_goes_to_the_point_nearer_tx) {
+  const std::vector<profile_point> pts = {{0, 100, 0}, {3, 150, 0}, {7, 150, 0}, {10, 100, 0}};
+  const terrain_inputs in{pts, 10, 6, 200, 200, 30};
+  EXPECT_EQ(terrain_point_at(in, 1).margin_ft[0], terrain_point_at(in, 2).margin_ft[0]);
+  const terrain_summary s = summarize_terrain(in);
+  EXPECT_EQ(s.governing.point, 1u);
+  for (const diffraction& d : s.diff) EXPECT_EQ(d.knife_point, 1u);
+}
+
+// A margin of exactly 0 is CLEAR; the least more ground makes it FRESNEL.
+// The ground that gives 0 is found by stepping it an ulp at a time.
+TEST(terrain_edges, a_margin_of_0_is_clear) {
+  std::vector<profile_point> pts = {{0, 100, 0}, {4, 100, 0}, {10, 100, 0}};
+  const terrain_inputs in{pts, 10, 6, 300, 300, 30};
+  const terrain_point probe = terrain_point_at(in, 1);
+  pts[1].ground_ft += probe.margin_ft[0];
+  int steps = 0;
+  double m = terrain_point_at(in, 1).margin_ft[0];
+  for (; m != 0 && steps < 64; ++steps) {
+    pts[1].ground_ft = std::nextafter(pts[1].ground_ft, m > 0 ? 1e9 : -1e9);
+    m = terrain_point_at(in, 1).margin_ft[0];
+  }
+  ASSERT_EQ(m, 0) << "no ground gives a margin of exactly 0";
+  EXPECT_EQ(terrain_point_at(in, 1).verdict[0], point_verdict::clear);
+  EXPECT_TRUE(summarize_terrain(in).pass[0]);
+  pts[1].ground_ft = std::nextafter(pts[1].ground_ft, 1e9);
+  EXPECT_EQ(terrain_point_at(in, 1).verdict[0], point_verdict::fresnel);
+  EXPECT_FALSE(summarize_terrain(in).pass[0]);
+}
+
 // A hand-entered profile of interior points only: no site's ground, so the
 // advice is elevations and "both" is not given.
 TEST(terrain_edges, without_the_sites_ground_heights_are_not_given) {
@@ -291,6 +323,17 @@ TEST(terrain_edges, the_sites_alone_pass) {
     EXPECT_EQ(*a.both_height_ft, 0);
     EXPECT_EQ(a.tx_elev_ft, 100);
   }
+}
+
+// What stands at a site is not in its way: the site's top is its ground.
+TEST(terrain_edges, a_sites_obstacle_is_ignored) {
+  const std::vector<profile_point> pts = {{0, 100, 50}, {5, 100, 0}, {10, 100, 40}};
+  const terrain_inputs in{pts, 10, 6, 150, 120, 30};
+  EXPECT_EQ(terrain_point_at(in, 0).top_ft, 100);
+  EXPECT_EQ(terrain_point_at(in, 0).clearance_ft[0], 50);
+  EXPECT_EQ(terrain_point_at(in, 2).top_ft, 100);
+  EXPECT_EQ(terrain_point_at(in, 2).clearance_ft[2], 20);
+  EXPECT_EQ(terrain_point_at(in, 2).verdict[2], point_verdict::site);
 }
 
 // A ridge that needs more than the entry allows is marked: 2000 ft of ground

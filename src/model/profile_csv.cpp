@@ -194,9 +194,10 @@ profile_status read_values(std::string_view line, int line_no, const header& h, 
                        static_cast<int>(q.size()), q.data());
     }
   }
-  p.x_mi = h.km ? v[distance] / km_per_mile_shown : v[distance];
-  p.ground_ft = h.ground_m ? v[ground] / m_per_ft_shown : v[ground];
-  p.obstacle_ft = h.obstacle_m ? v[obstacle] / m_per_ft_shown : v[obstacle];
+  // + 0.0 makes a -0 typed 0, so that the point is written back as 0.
+  p.x_mi = (h.km ? v[distance] / km_per_mile_shown : v[distance]) + 0.0;
+  p.ground_ft = (h.ground_m ? v[ground] / m_per_ft_shown : v[ground]) + 0.0;
+  p.obstacle_ft = (h.obstacle_m ? v[obstacle] / m_per_ft_shown : v[obstacle]) + 0.0;
   if (!(p.x_mi >= 0 && p.x_mi <= max_profile_mi))
     return refusal("line %d: distance outside 0 to 101 mi (0 to 162.5 km)", line_no);
   if (const char* m = height_limit_message(p)) return refusal("line %d: %s", line_no, m);

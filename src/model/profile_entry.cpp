@@ -8,7 +8,9 @@ profile_status put_hand_point(terrain_profile& p, const profile_point& pt, doubl
     return refusal("distance outside 0 to %g mi (0 to %.1f km)", path_mi,
                    path_mi * km_per_mile_shown);
   if (const char* m = height_limit_message(pt)) return refusal("%s", m);
-  if (!p.put(pt)) return refusal("more than %zu points", max_profile_points);
+  // + 0.0 makes a -0 typed 0, so that the point is written back as 0.
+  if (!p.put({pt.x_mi + 0.0, pt.ground_ft + 0.0, pt.obstacle_ft + 0.0}))
+    return refusal("more than %zu points", max_profile_points);
   return {};
 }
 
