@@ -17,7 +17,7 @@
 #include "calc/reliability.h"
 #include "calc/verdict.h"
 #include "model/analysis.h"
-#include "model/link.h"
+#include "model/design.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "calc/reliability.h"
 #include "calc/verdict.h"
-#include "model/link.h"
+#include "model/design.h"
 #include "screens/verdict_text.h"
 
 namespace {

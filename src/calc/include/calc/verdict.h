@@ -7,7 +7,7 @@
 
 #include "calc/rain_law.h"
 #include "calc/reliability.h"
-#include "model/link.h"
+#include "model/design.h"
 
 // The availability objective O, %, kept in double precision.
 inline constexpr double objective_min_pct = 90;

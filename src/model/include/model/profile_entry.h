@@ -1,0 +1,17 @@
+// A hand-entered profile, point by point: the obstacles an engineer took
+// from a map or a survey, and the sites' ground when known. Its length is
+// the path length D, and its points may all be interior.
+#pragma once
+
+#include "model/profile.h"
+#include "model/profile_status.h"
+
+// Puts a typed point into p at its distance, replacing a point already at
+// that distance, after the checks in this order, each refused with its own
+// message: a path length entered (path_mi > 0), the distance within 0 to
+// path_mi, the ground's and the obstacle's limits, room for a new distance.
+// A refused point leaves p as it was.
+profile_status put_hand_point(terrain_profile& p, const profile_point& pt, double path_mi);
+
+// Deletes the point at exactly x_mi; a distance with no point is refused.
+profile_status delete_hand_point(terrain_profile& p, double x_mi);

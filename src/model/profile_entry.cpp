@@ -1,0 +1,21 @@
+#include "model/profile_entry.h"
+
+#include "model/units.h"
+
+profile_status put_hand_point(terrain_profile& p, const profile_point& pt, double path_mi) {
+  if (!(path_mi > 0)) return refusal("enter the path length first");
+  if (!(pt.x_mi >= 0 && pt.x_mi <= path_mi))
+    return refusal("distance outside 0 to %g mi (0 to %.1f km)", path_mi,
+                   path_mi * km_per_mile_shown);
+  if (const char* m = height_limit_message(pt)) return refusal("%s", m);
+  // + 0.0 makes a -0 typed 0, so that the point is written back as 0.
+  if (!p.put({pt.x_mi + 0.0, pt.ground_ft + 0.0, pt.obstacle_ft + 0.0}))
+    return refusal("more than %zu points", max_profile_points);
+  return {};
+}
+
+profile_status delete_hand_point(terrain_profile& p, double x_mi) {
+  if (!p.erase_at(x_mi))
+    return refusal("no point at %g mi (%g km)", x_mi, x_mi * km_per_mile_shown);
+  return {};
+}

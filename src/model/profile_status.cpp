@@ -1,0 +1,22 @@
+#include "model/profile_status.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+const char* height_limit_message(const profile_point& p) {
+  if (!(p.ground_ft >= min_ground_ft && p.ground_ft <= max_ground_ft))
+    return "ground outside -500 to 9000 m (-1640.4 to 29527.6 ft)";
+  if (!(p.obstacle_ft >= 0 && p.obstacle_ft <= max_obstacle_ft))
+    return "obstacle outside 0 to 1000 m (0 to 3280.8 ft)";
+  return nullptr;
+}
+
+profile_status refusal(const char* format, ...) {
+  profile_status s;
+  s.ok = false;
+  std::va_list a;
+  va_start(a, format);
+  std::vsnprintf(s.text, sizeof s.text, format, a);
+  va_end(a);
+  return s;
+}
