@@ -7,3 +7,11 @@ void set_label(design& d, const char* text, int n) {
   std::memset(d.label, 0, sizeof d.label);
   std::memcpy(d.label, text, static_cast<std::size_t>(n));
 }
+
+void clear_design(design& d) {
+  terrain_profile kept;
+  kept.swap(d.profile);
+  d = design{};
+  kept.clear();
+  d.profile.swap(kept);
+}

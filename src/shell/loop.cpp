@@ -149,7 +149,7 @@ int command_loop(session& s) {
         current->print_prompt();
         break;
       case next::restart:
-        s.d = design{};
+        clear_design(s.d);
         start_up();
         break;
       case next::quit:

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/analysis.h"
+#include "model/profile.h"
 
 // Which link values have been entered since the start or the last C: an
 // entered 0 is told from one never typed. The reports give those never typed
@@ -42,9 +43,21 @@ struct design {
   climate_kind climate = climate_kind::temperate;  // the climate factor b
   float rain_rate = 0;                             // R0.01, mm/h, 0 to 250; 0: no rain analysis
   pol_kind polarization = pol_kind::vertical;
+  double objective = 99.99;  // availability objective, %, 90 to 99.999, as typed
+
+  // The terrain page's values: the ground along the path, which criterion
+  // the picture shows (0 to 2 for a, b, c; -1 the governing one) and whether
+  // the page is in metres and kilometres.
+  terrain_profile profile;
+  int picture_criterion = -1;
+  bool terrain_metric = false;
 
   friend bool operator==(const design&, const design&) = default;
 };
+
+// d back to a fresh design{}, but keeping the storage its profile has taken,
+// so that C costs no allocation when the next profile comes.
+void clear_design(design& d);
 
 // Sets the label to the first n characters of text, the rest of it cleared.
 void set_label(design& d, const char* text, int n);
