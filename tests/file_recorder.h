@@ -3,6 +3,7 @@
 // harnesses put it in place of the real one.
 #pragma once
 
+#include <cerrno>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ class file_recorder : public con::file_store {
   int write_error = 0;  // what a write returns
   std::vector<std::string> looked;
   std::map<std::string, std::string> written;
+  // What a read finds: a name's text, or the failure given for it.
+  std::map<std::string, std::string> contents;
+  std::map<std::string, con::file_read> read_failures;
+  std::vector<std::string> read_names;
 
   con::file_look look(const char* name) override {
     looked.emplace_back(name);
@@ -27,6 +32,17 @@ class file_recorder : public con::file_store {
   int write(const char* name, std::string_view text) override {
     if (write_error == 0) written[name] = std::string(text);
     return write_error;
+  }
+  con::file_read read(const char* name, con::read_scope, std::size_t max_bytes,
+                      std::string& out) override {
+    read_names.emplace_back(name);
+    out.clear();
+    if (auto f = read_failures.find(name); f != read_failures.end()) return f->second;
+    auto it = contents.find(name);
+    if (it == contents.end()) return {ENOENT, nullptr};
+    if (it->second.size() > max_bytes) return {EFBIG, "too large"};
+    out = it->second;
+    return {0, nullptr};
   }
 };
 

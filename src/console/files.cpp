@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace con {
@@ -17,6 +18,9 @@ class refusing_files : public file_store {
  public:
   file_look look(const char*) override { return {file_look::error, EROFS}; }
   int write(const char*, std::string_view) override { return EROFS; }
+  file_read read(const char*, read_scope, std::size_t, std::string&) override {
+    return {EROFS, nullptr};
+  }
 };
 
 refusing_files refusing;
@@ -115,6 +119,56 @@ int real_files::write(const char* name, std::string_view text) {
     close(dir);
   }
   return 0;
+}
+
+file_read real_files::read(const char* name, read_scope scope, std::size_t max_bytes,
+                           std::string& out) {
+  out.clear();
+  int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;  // a pipe opens at once, and is then refused
+  if (scope == read_scope::plain_here) {
+    if (std::strchr(name, '/') != nullptr) return {EPERM, "not in the current folder"};
+    flags |= O_NOFOLLOW;
+  }
+  int fd = open(name, flags);
+  if (fd < 0) {
+    int e = errno;
+    if (e == ELOOP && scope == read_scope::plain_here) return {e, "a symbolic link"};
+    return {e, nullptr};
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0) {
+    int e = errno;
+    close(fd);
+    return {e, nullptr};
+  }
+  if (!S_ISREG(st.st_mode)) {
+    close(fd);
+    return {EINVAL, S_ISDIR(st.st_mode) ? "a folder" : "not a regular file"};
+  }
+  if (static_cast<unsigned long long>(st.st_size) > max_bytes) {
+    close(fd);
+    return {EFBIG, "too large"};
+  }
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int e = errno;
+      close(fd);
+      out.clear();
+      return {e, nullptr};
+    }
+    if (n == 0) break;
+    if (out.size() + static_cast<std::size_t>(n) > max_bytes) {  // it grew while read
+      close(fd);
+      out.clear();
+      return {EFBIG, "too large"};
+    }
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  return {0, nullptr};
 }
 
 }  // namespace con

@@ -1,5 +1,6 @@
 #include "fuzz/invariants.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -168,6 +169,16 @@ class recorder : public con::file_store {
   int write(const char*, std::string_view text) override {
     if (writes.size() < 4) writes.push_back({std::string(text), *now});
     return 0;
+  }
+  // Reads find nothing, or for a name ending in r the last design written.
+  con::file_read read(const char* name, con::read_scope, std::size_t, std::string& out) override {
+    out.clear();
+    std::size_t n = std::strlen(name);
+    if (n > 0 && name[n - 1] == 'r' && !writes.empty()) {
+      out = writes.back().text;
+      return {0, nullptr};
+    }
+    return {ENOENT, nullptr};
   }
 };
 
