@@ -94,6 +94,8 @@ const char* const designs[] = {
     "LPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~  \n",
     "",
     "F1\nPM1\nC",
+    "AR-0\n\x1b",  // a rain rate of -0 is 0, and 0 is none
+    "RSD-0\nTL-0\nRL-0\nTPD-0\nPK-0\n",
 };
 
 // Written and replayed from a fresh start, a design comes back the same,
