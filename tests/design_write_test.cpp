@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "console/files.h"
 #include "design_bits.h"
 #include "file_recorder.h"
+#include "meddled_files.h"
 #include "model/analysis.h"
 #include "model/design.h"
 #include "screens/design_write.h"
@@ -60,6 +62,8 @@ const char* const designs[] = {
     "LPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~  \n",
     "",
     "F1\nPM1\nC",
+    "AR-0\n\x1b",  // a rain rate of -0 is 0, and 0 is none
+    "RSD-0\nTL-0\nRL-0\nTPD-0\nPK-0\n",
 };
 
 // Written and replayed from a fresh start, a design comes back the same,
@@ -101,11 +105,16 @@ TEST_F(design_write, asks_for_a_name_and_an_empty_line_cancels) {
   EXPECT_EQ(o.row(23), main_prompt + std::string(8, ' '));
 }
 
-// The messages, the name cut to its last 40 characters after "...".
+// The messages, the name cut to its last 40 characters after "...": what
+// the name is when W asks, and how the write went.
 TEST_F(design_write, says_how_it_went) {
   const std::string long_name = "designs/2026/studio-to-transmitter/kxyz-fm-main-link.keys";
-  files_.looks["/dev"] = {con::file_look::not_regular, 0};
-  files_.looks["gone"] = {con::file_look::dangling, 0};
+  files_.looks["/dev"] = {con::file_look::folder};
+  files_.looks["fifo"] = {con::file_look::pipe};
+  files_.looks["/dev/null"] = {con::file_look::device};
+  files_.looks["sock"] = {con::file_look::socket};
+  files_.looks["door"] = {con::file_look::other};
+  files_.looks["gone"] = {con::file_look::dangling};
   files_.looks["file/x"] = {con::file_look::error, ENOTDIR};
   const struct {
     std::string keys;
@@ -113,7 +122,11 @@ TEST_F(design_write, says_how_it_went) {
   } cases[] = {
       {"Wd.keys\n", "DESIGN WRITTEN TO d.keys"},
       {"W" + long_name + "\n", "DESIGN WRITTEN TO ..." + long_name.substr(long_name.size() - 40)},
-      {"W/dev\n", "DATA ERROR: CANNOT WRITE /dev: not a regular file"},
+      {"W/dev\n", "DATA ERROR: CANNOT WRITE /dev: a folder"},
+      {"Wfifo\n", "DATA ERROR: CANNOT WRITE fifo: a pipe"},
+      {"W/dev/null\n", "DATA ERROR: CANNOT WRITE /dev/null: a device"},
+      {"Wsock\n", "DATA ERROR: CANNOT WRITE sock: a socket"},
+      {"Wdoor\n", "DATA ERROR: CANNOT WRITE door: not a regular file"},
       {"Wgone\n", "DATA ERROR: CANNOT WRITE gone: dangling link"},
       {"Wfile/x\n", "DATA ERROR: CANNOT WRITE file/x: Not a directory"},
       {"Wtab\there\n", "DATA ERROR: CANNOT WRITE tab\there: not ASCII"},
@@ -135,10 +148,19 @@ TEST_F(design_write, says_how_it_went) {
   mwtest::outcome o = run("W" + std::string(100, 'n') + "\n");
   EXPECT_EQ(o.row(24), std::string(80, ' '));
   EXPECT_EQ(o.row(25), std::string(80, ' '));
-  files_.write_error = ENOSPC;
-  EXPECT_EQ(
-      messages_during("Wfull.keys\n"),
-      std::vector<std::string>{"DATA ERROR: CANNOT WRITE full.keys: No space left on device"});
+  const struct {
+    con::write_result result;
+    std::string why;
+  } writes[] = {
+      {{con::write_result::failed, ENOSPC}, "No space left on device"},
+      {{con::write_result::changed}, "changed since asked"},
+      {{con::write_result::unsafe}, "cannot create safely here"},
+  };
+  for (const auto& w : writes) {
+    files_.result = w.result;
+    EXPECT_EQ(messages_during("Wfull.keys\n"),
+              std::vector<std::string>{"DATA ERROR: CANNOT WRITE full.keys: " + w.why});
+  }
 }
 
 // An existing regular file: replaced on Y alone; any other key, a key
@@ -155,10 +177,17 @@ TEST_F(design_write, an_existing_file_is_replaced_only_on_y) {
     EXPECT_EQ(o.d.frq, 2.0f) << no;  // the keys after the answer are commands again
     EXPECT_EQ(o.row(1).substr(0, 10), "MWPATH.C01") << no;
   }
+  // The write is handed the look taken when W asked: the file Y answered for.
+  files_.looks["old.keys"] = {con::file_look::regular, 0, 7, 42};
   for (const char* yes : {"Y", "y"}) {
     files_.written.clear();
+    files_.looked.clear();
     run(std::string("F1\nWold.keys\n") + yes);
     EXPECT_EQ(files_.written["old.keys"], "F1\n") << yes;
+    EXPECT_EQ(files_.looked, std::vector<std::string>{"old.keys"}) << yes;
+    EXPECT_EQ(files_.asked["old.keys"].kind, con::file_look::regular) << yes;
+    EXPECT_EQ(files_.asked["old.keys"].dev, 7u) << yes;
+    EXPECT_EQ(files_.asked["old.keys"].ino, 42u) << yes;
   }
 }
 
@@ -209,7 +238,7 @@ class writing : public ::testing::Test {
   }
 
   mwtest::scratch_dir dir_;
-  con::real_files real_;
+  mwtest::meddled_files real_;
   con::file_store* store_ = &real_;  // where the runs write
   mode_t old_mask_ = 0;
 };
@@ -247,6 +276,77 @@ TEST_F(writing, a_link_is_followed_to_its_target) {
   EXPECT_EQ(names(), (std::vector<std::string>{"link.keys", "real.keys"}));
 }
 
+// The race at the question: once Y has been answered and the write has
+// looked at the name again, another user swaps the file for a link to a
+// file of theirs, or for a pipe, or makes the new file W meant to add. Y
+// then writes nothing anywhere, and says so.
+TEST_F(writing, a_name_changed_since_the_question_is_left_alone) {
+  const struct {
+    const char* what;
+    const char* name;
+    const char* answer;
+    std::function<void()> change;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"swapped for a link",
+       "swap.keys",
+       "Y",
+       [&] {
+         fs::rename(at("swap.keys"), at("aside.keys"));
+         fs::create_symlink("victim.keys", at("swap.keys"));
+       },
+       {"aside.keys", "swap.keys", "victim.keys"}},
+      {"swapped for a pipe",
+       "swap.keys",
+       "Y",
+       [&] {
+         fs::rename(at("swap.keys"), at("aside.keys"));
+         ASSERT_EQ(mkfifo(at("swap.keys").c_str(), 0600), 0);
+       },
+       {"aside.keys", "swap.keys", "victim.keys"}},
+      {"made under the new name",
+       "new.keys",
+       "",
+       [&] { dir_.write("new.keys", "theirs\n"); },
+       {"new.keys", "swap.keys", "victim.keys"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : fs::directory_iterator(dir_.path())) fs::remove_all(e.path());
+    dir_.write("swap.keys", "old\n");
+    dir_.write("victim.keys", "victim\n");
+    real_.meddle = c.change;
+    std::vector<std::string> seen = message(c.name, c.answer);
+    real_.meddle = nullptr;
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].rfind("DATA ERROR: CANNOT WRITE ", 0), 0u) << seen[0];
+    EXPECT_NE(seen[0].find(": changed since asked"), std::string::npos) << seen[0];
+    EXPECT_EQ(names(), c.names);
+    EXPECT_EQ(read("victim.keys"), "victim\n");
+    // The old file, moved aside or still in place, and theirs, as they were.
+    EXPECT_EQ(read(fs::exists(at("aside.keys")) ? "aside.keys" : "swap.keys"), "old\n");
+    if (fs::is_regular_file(at("new.keys"))) {
+      EXPECT_EQ(read("new.keys"), "theirs\n");
+    }
+  }
+}
+
+// A temporary name fits wherever the target's does: a link to a file whose
+// name is as long as the folder allows is written through.
+TEST_F(writing, a_link_to_a_name_as_long_as_names_go_is_written) {
+  long name_max = pathconf(dir_.path().c_str(), _PC_NAME_MAX);
+  if (name_max <= 0 || name_max > 255) name_max = 255;
+  const std::string long_name(static_cast<std::size_t>(name_max), 'n');
+  dir_.write(long_name, "old\n");
+  ASSERT_EQ(read(long_name), "old\n");
+  fs::create_symlink(long_name, at("l.keys"));
+  std::vector<std::string> seen = message("l.keys", "Y");
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].rfind("DESIGN WRITTEN TO ", 0), 0u) << seen[0];
+  EXPECT_EQ(read(long_name), "F1\n");
+  EXPECT_EQ(names(), (std::vector<std::string>{"l.keys", long_name}));
+}
+
 // Each refusal and failure leaves the folder as it was.
 TEST_F(writing, what_cannot_be_written_is_left_alone) {
   dir_.write("plain", "text\n");
@@ -260,8 +360,8 @@ TEST_F(writing, what_cannot_be_written_is_left_alone) {
   } cases[] = {
       {"no-such-folder/d.keys", "No such file or directory"},
       {"plain/d.keys", "Not a directory"},
-      {"pipe", "not a regular file"},
-      {"folder", "not a regular file"},
+      {"pipe", "a pipe"},
+      {"folder", "a folder"},
       {"dangling", "dangling link"},
   };
   for (const auto& c : cases) {

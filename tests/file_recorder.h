@@ -16,22 +16,25 @@ class file_recorder : public con::file_store {
  public:
   // Names are missing unless told otherwise here.
   std::map<std::string, con::file_look> looks;
-  int write_error = 0;  // what a write returns
+  con::write_result result{con::write_result::written};  // what a write returns
   std::vector<std::string> looked;
   std::map<std::string, std::string> written;
   // What a read finds: a name's text, or the failure given for it.
   std::map<std::string, std::string> contents;
   std::map<std::string, con::file_read> read_failures;
   std::vector<std::string> read_names;
+  std::map<std::string, con::file_look> asked;  // the look each write was handed
 
   con::file_look look(const char* name) override {
     looked.emplace_back(name);
     auto it = looks.find(name);
     return it == looks.end() ? con::file_look{con::file_look::missing, 0} : it->second;
   }
-  int write(const char* name, std::string_view text) override {
-    if (write_error == 0) written[name] = std::string(text);
-    return write_error;
+  con::write_result write(const char* name, const con::file_look& look,
+                          std::string_view text) override {
+    asked[name] = look;
+    if (result.kind == con::write_result::written) written[name] = std::string(text);
+    return result;
   }
   con::file_read read(const char* name, con::read_scope, std::size_t max_bytes,
                       std::string& out) override {

@@ -78,18 +78,23 @@ TEST_F(key_wait, keys_typed_during_a_pause_wait_their_turn) {
   EXPECT_EQ(next(), "y");
 }
 
+// The end of the input is a hang-up, whether or not its signal comes: the
+// program dies of SIGHUP (here the recorder returns, and the wait throws).
 TEST_F(key_wait, the_end_of_the_input_ends_the_wait_for_good) {
   type("q");
   hang_up();
   EXPECT_EQ(next(), "q");
+  EXPECT_TRUE(done.empty());  // the keys typed before the end are taken first
   std::uint8_t codes[2];
   for (int i = 0; i < 2; ++i) {
+    done.clear();
     try {
       con::key_wait_read(codes);
       ADD_FAILURE() << "a key after the end";
     } catch (const con::input_closed& e) {
       EXPECT_TRUE(e.hangup);
     }
+    EXPECT_EQ(done, std::vector<std::string>{"die 1"});
   }
 }
 
@@ -127,12 +132,18 @@ TEST_F(key_wait, each_signal_is_acted_on_at_the_next_wait) {
   }
 }
 
-TEST_F(key_wait, a_hang_up_that_comes_with_the_end_is_obeyed_first) {
-  con::record_signal(SIGHUP);
-  hang_up();
-  std::uint8_t codes[2];
-  EXPECT_THROW(con::key_wait_read(codes), con::input_closed);
-  EXPECT_EQ(done, std::vector<std::string>{"die 1"});
+// A signal that comes with the end is obeyed first: in the program the
+// first die does not return, so a terminate that came first ends it as such.
+TEST_F(key_wait, a_signal_that_comes_with_the_end_is_obeyed_first) {
+  for (int sig : {SIGHUP, SIGTERM}) {
+    done.clear();
+    con::key_wait_start(keys_[0], 25, recorder);
+    con::record_signal(sig);
+    if (keys_[1] >= 0) hang_up();
+    std::uint8_t codes[2];
+    EXPECT_THROW(con::key_wait_read(codes), con::input_closed);
+    EXPECT_EQ(done, (std::vector<std::string>{"die " + std::to_string(sig), "die 1"}));
+  }
 }
 
 // The real handlers, with a harmless signal: raised, it is recorded; a

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -483,6 +485,39 @@ TEST_F(terminal, closing_the_pane_ends_the_program) {
     ASSERT_GT(pid, 0);
     t.kill_pane();
     EXPECT_TRUE(t.wait_for([&] { return !mwtest::process_alive(pid); }));
+  }
+}
+
+// A hang-up of the terminal ends the program with status 129 (128 + SIGHUP)
+// whichever it meets first, the signal or the end of its input. The kernel
+// sends the signal to the session's leader alone, so the three ways differ:
+// the program leads its session, as when a terminal window runs it, and
+// meets both in either order; a shell that outlives the hang-up leads it, so
+// the end of the input comes alone; or the signal is ignored, as under
+// nohup. The terminal is hung up with the pane kept, so that the status can
+// be read from tmux.
+TEST_F(terminal, a_hang_up_ends_with_status_129_whichever_comes_first) {
+  const struct {
+    const char* way;
+    std::vector<std::string> argv;
+  } ways[] = {
+      {"the leader of its session", {program}},
+      {"under a shell that outlives it",
+       {"sh", "-c", "trap '' HUP; (trap - HUP; exec \"$1\"); exit $?", "sh", program}},
+      {"with the signal ignored", {"sh", "-c", "trap '' HUP; \"$1\"; exit $?", "sh", program}},
+  };
+  for (const auto& w : ways) {
+    for (int attempt = 1; attempt <= 20; ++attempt) {
+      SCOPED_TRACE(std::string(w.way) + ", attempt " + std::to_string(attempt));
+      tmux t;
+      ASSERT_TRUE(t.start(w.argv));
+      ASSERT_TRUE(t.wait_for_row(1, title)) << t.dump();
+      int e = t.hang_up();
+      if (e == EPERM) GTEST_SKIP() << "hanging up a terminal needs CAP_SYS_ADMIN";
+      ASSERT_EQ(e, 0) << std::strerror(e);
+      ASSERT_TRUE(t.wait_for([&] { return t.dead_status() >= 0; })) << t.dump();
+      EXPECT_EQ(t.dead_status(), 128 + SIGHUP);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -220,6 +221,40 @@ void tmux::resize(int width, int height) {
 
 void tmux::kill_pane() {
   run({"kill-pane", "-t", target});
+}
+
+int tmux::hang_up() {
+  std::string tty = format("#{pane_tty}");
+  int fd = open(tty.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int e = ioctl(fd, TIOCVHANGUP) == 0 ? 0 : errno;
+  close(fd);
+  return e;
+}
+
+int tmux::dead_status() {
+  std::istringstream f(
+      format("#{pane_dead} #{pane_pid} [#{pane_dead_signal}] [#{pane_dead_status}]"));
+  int dead = 0, pid = -1;
+  std::string sig, status;
+  if (!(f >> dead >> pid >> sig >> status) || dead != 1) return -1;
+  if (sig != "[]") return 128 + std::atoi(sig.c_str() + 1);
+  if (status != "[]") return std::atoi(status.c_str() + 1);
+  // tmux calls a pane dead once its terminal closes, and has been seen to
+  // leave the program it ran unreaped then, its status unknown for good;
+  // the kernel still holds it, in the zombie's stat (Linux 3.5 on).
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return -1;
+  std::size_t paren = line.rfind(')');
+  if (paren == std::string::npos) return -1;
+  std::istringstream fields(line.substr(paren + 2));
+  std::string field;
+  std::vector<std::string> after;  // from the state, field 3
+  while (fields >> field) after.push_back(field);
+  if (after.size() < 50 || after[0] != "Z") return -1;
+  int w = std::atoi(after[49].c_str());  // field 52, exit_code: a wait status
+  return WIFSIGNALED(w) ? 128 + WTERMSIG(w) : WEXITSTATUS(w);
 }
 
 int tmux::pane_pid() {

@@ -73,6 +73,14 @@ class tmux {
 
   void resize(int width, int height);
   void kill_pane();
+  // Hangs up the pane's terminal as closing it would (the kernel's hang-up:
+  // SIGHUP to its session leader, the end of its input), but keeps the pane,
+  // so that the way its program ended can be read. Returns 0, or the errno:
+  // EPERM without the privilege it needs (CAP_SYS_ADMIN).
+  int hang_up();
+  // How the pane's program ended: the exit status, or 128 + the signal that
+  // killed it, as a shell reports it; -1 until tmux knows.
+  int dead_status();
   int pane_pid();
 
  private:

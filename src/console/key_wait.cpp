@@ -120,8 +120,12 @@ void wait_input(int timeout_ms) {
   }
 }
 
+// The end of a terminal's input is a hang-up, whether or not its signal has
+// come (or ever comes: it goes to the session's leader, and may be
+// ignored), so the program ends of SIGHUP either way, with one status.
 [[noreturn]] void throw_gone() {
-  handle_signals();  // a hang-up signal that came with the end is obeyed first
+  handle_signals();  // a fatal signal that came first is obeyed first
+  act.die(SIGHUP);
   throw input_closed{true};
 }
 

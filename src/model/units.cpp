@@ -15,10 +15,14 @@ bool fits_single(double v) {
   return std::fabs(v) < float_overflow;
 }
 
+// Every value kept that equals 0 is +0: a typed -0, minus the size of 0, or
+// a tiny negative number that rounds to 0 would show as "-0.0", and tests
+// of the sign would take it for a value below 0.
 float to_single(double v) {
   if (v >= float_overflow) return std::numeric_limits<float>::infinity();
   if (v <= -float_overflow) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
+  auto f = static_cast<float>(v);
+  return f == 0 ? 0.0f : f;
 }
 
 float as_typed(double n) {

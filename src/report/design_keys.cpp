@@ -1,7 +1,6 @@
 #include "report/design_keys.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -18,7 +17,7 @@ void number(std::string& out, float v) {
   char* end = std::to_chars(text, text + sizeof text, v).ptr;
   double back = 0;
   std::from_chars(text, end, back);
-  if (static_cast<float>(back) != v || std::signbit(static_cast<float>(back)) != std::signbit(v)) {
+  if (static_cast<float>(back) != v) {
     end = text + std::snprintf(text, sizeof text, "%.17g", double{v});
   }
   out.append(text, end);
@@ -54,12 +53,6 @@ void append_page(std::string& out, key_page page, const report_view& v, const re
     if (r.page != page) continue;
     report_value value = read_field(r, v);
     if (same(value, read_field(r, fresh))) continue;
-    // A sensitivity in dBm is taken as minus its size, so 0 comes back as
-    // -0, which shows as "-0.0"; the 0 dBm of 224000 uV is +0.
-    if (std::strcmp(r.keys, "RSD") == 0 && value.n.v == 0 && !std::signbit(value.n.v)) {
-      out += "RSU224000\n";
-      continue;
-    }
     keys_of(out, r, value);
   }
 }

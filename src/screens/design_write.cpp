@@ -1,7 +1,7 @@
 // W: the design on screen kept as a key file that mwpath FILE, --json and
 // --csv read back. The target is looked at by stat before anything is asked
-// or written, never opened; an existing file is replaced only on Y, and
-// the write is all or nothing.
+// or written, never opened; an existing file is replaced only on Y, only if
+// it is still the file asked about, and the write is all or nothing.
 #include "screens/design_write.h"
 
 #include <cstdio>
@@ -69,13 +69,23 @@ void write_design(session& s) {
   if (s.writes == write_policy::new_here && std::strchr(name, '/') != nullptr)
     return cannot(name, "not in the current folder");
 
+  // What the name is now is what Y answers for: the write goes on only if
+  // it is still that file, or still nothing.
   con::file_look look = s.files.look(name);
   switch (look.kind) {
     case con::file_look::missing:
       break;
     case con::file_look::dangling:
       return cannot(name, "dangling link");
-    case con::file_look::not_regular:
+    case con::file_look::folder:
+      return cannot(name, "a folder");
+    case con::file_look::pipe:
+      return cannot(name, "a pipe");
+    case con::file_look::device:
+      return cannot(name, "a device");
+    case con::file_look::socket:
+      return cannot(name, "a socket");
+    case con::file_look::other:
       return cannot(name, "not a regular file");
     case con::file_look::error:
       return cannot(name, std::strerror(look.err));
@@ -88,7 +98,15 @@ void write_design(session& s) {
 
   std::string keys;
   append_design_keys(keys, s.d);
-  int e = s.files.write(name, keys);
-  if (e != 0) return cannot(name, std::strerror(e));
-  tell(false, "DESIGN WRITTEN TO " + shown(name));
+  con::write_result r = s.files.write(name, look, keys);
+  switch (r.kind) {
+    case con::write_result::written:
+      return tell(false, "DESIGN WRITTEN TO " + shown(name));
+    case con::write_result::failed:
+      return cannot(name, std::strerror(r.err));
+    case con::write_result::changed:
+      return cannot(name, "changed since asked");
+    case con::write_result::unsafe:
+      return cannot(name, "cannot create safely here");
+  }
 }

@@ -163,12 +163,12 @@ class recorder : public con::file_store {
     char last = n > 0 ? name[n - 1] : '\0';
     if (last == 'x') return {con::file_look::regular, 0};
     if (last == 'd') return {con::file_look::dangling, 0};
-    if (last == 'f') return {con::file_look::not_regular, 0};
+    if (last == 'f') return {con::file_look::folder, 0};
     return {con::file_look::missing, 0};
   }
-  int write(const char*, std::string_view text) override {
+  con::write_result write(const char*, const con::file_look&, std::string_view text) override {
     if (writes.size() < 4) writes.push_back({std::string(text), *now});
-    return 0;
+    return {con::write_result::written};
   }
   // Reads find nothing, or for a name ending in r the last design written.
   con::file_read read(const char* name, con::read_scope, std::size_t, std::string& out) override {

@@ -1,25 +1,45 @@
 // The file system as the program uses it: to look at a target by stat, to
-// write a file whole, atomically, and to read one whole. The program is handed the store it
-// writes through, so that tests and the fuzz harnesses hand it a recorder
+// write a file whole, atomically, only if it is still the file that was
+// looked at, and to read one whole. The program is handed the store it
+// works through, so that tests and the fuzz harnesses hand it a recorder
 // and no random key can touch a file.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace con {
 
-// What a name is now.
+// What a name is now, and which file: by stat, following links.
 struct file_look {
   enum kind_t {
-    missing,      // nothing there (its folder may be missing too)
-    regular,      // a regular file, or a link to one
-    not_regular,  // a folder, a device, a pipe, a socket (or a link to one)
-    dangling,     // a symbolic link to nothing
-    error,        // stat failed otherwise: see err
+    missing,   // nothing there (its folder may be missing too)
+    regular,   // a regular file, or a link to one
+    folder,    // a directory (or a link to one)
+    pipe,      // a FIFO
+    device,    // a character or block device
+    socket,    // a socket
+    other,     // any other kind of file
+    dangling,  // a symbolic link to nothing
+    error,     // stat failed otherwise: see err
   } kind;
-  int err;  // the errno for error, else 0
+  int err = 0;            // the errno for error, else 0
+  std::uint64_t dev = 0;  // the file's device and inode, for any kind that is a file:
+  std::uint64_t ino = 0;  // with the kind, they tell one file from another
+};
+
+// How a write ended.
+struct write_result {
+  enum kind_t {
+    written,  // the text is the whole file now
+    failed,   // a call failed, see err; nothing was changed
+    changed,  // the name is no longer what was looked at; nothing was changed
+    unsafe,   // a new file cannot be made here without the risk of replacing
+              // one made meanwhile (no such rename, no hard links); nothing was changed
+  } kind;
+  int err = 0;  // the errno for failed, else 0
 };
 
 // How a read ended: err 0 when the whole file is in hand; otherwise the
@@ -41,9 +61,10 @@ class file_store {
   virtual ~file_store() = default;
   // By stat, following links; never by opening the name (a pipe would block).
   virtual file_look look(const char* name) = 0;
-  // Writes text as the whole file name: all of it or, on failure, nothing,
-  // with any old file as it was. Returns 0, or the errno of the failure.
-  virtual int write(const char* name, std::string_view text) = 0;
+  // Writes text as the whole file name, if name is still what asked (a look
+  // at it) found: the same regular file, or still nothing. All of it or, on
+  // any failure, nothing, with the old file as it was.
+  virtual write_result write(const char* name, const file_look& asked, std::string_view text) = 0;
   // Reads the whole file name into out, at most max_bytes of it: a larger
   // file is refused, not cut. Never blocks on a pipe.
   virtual file_read read(const char* name, read_scope scope, std::size_t max_bytes,
@@ -53,20 +74,45 @@ class file_store {
 // A store that refuses all: every look, write and read fails with EROFS.
 file_store& no_files();
 
-// The real file system. A write goes to a temporary file in the target's
-// folder (a link's target's folder for a link), is synced, takes the old
-// file's permission bits (0666 less the umask for a new one) and is renamed
-// over the target; a failure removes the temporary file.
+// The real file system. A write goes to a temporary file ".mwpath-" and six
+// random letters, in the target's folder (a link's target's folder for a
+// link), is synced, takes the old file's permission bits less set-user-ID,
+// set-group-ID and sticky (0666 less the umask for a new one) and, run as
+// root, the old file's owner and group. It then takes the target's place:
+// swapped with it and the file that came out checked to be the one asked
+// about (else swapped back), or, for a new name, renamed without replacing
+// or linked there. While the temporary file exists, interrupt, terminate,
+// hang-up and quit are held back, so none of them can leave it behind; a
+// failure removes it.
 class real_files : public file_store {
  public:
   file_look look(const char* name) override;
-  int write(const char* name, std::string_view text) override;
+  write_result write(const char* name, const file_look& asked, std::string_view text) override;
   file_read read(const char* name, read_scope scope, std::size_t max_bytes,
                  std::string& out) override;
 
  protected:
+  // How a temporary file takes the target's place.
+  enum class place { no_replace, exchange };
+
   // One write(2) of the temporary file; tests make it fail part way.
   virtual long put(int fd, const char* bytes, unsigned long n);
+  // Called once the target is found to be what was asked, before the
+  // temporary file is made and put in its place; tests change the target here.
+  virtual void checked(const char* name);
+  // Renames from to to, both in the open folder dir, either only where to
+  // does not exist or swapping the two: renameat2(2) with RENAME_NOREPLACE
+  // or RENAME_EXCHANGE (renameatx_np with RENAME_EXCL or RENAME_SWAP on
+  // macOS). Returns 0 or the errno; EINVAL where the system cannot.
+  virtual int rename_in(int dir, const char* from, const char* to, place how);
+  // linkat(2) of from to to in the open folder dir: 0 or the errno.
+  virtual int link_in(int dir, const char* from, const char* to);
+
+ private:
+  class temp_file;
+  write_result replace(int dir, temp_file& temp, const char* base, const file_look& asked,
+                       const file_look& ours);
+  write_result add(int dir, temp_file& temp, const char* base);
 };
 
 }  // namespace con

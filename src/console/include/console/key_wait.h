@@ -20,9 +20,10 @@ struct key_wait_actions {
 // esc_delay_ms of quiet.
 void key_wait_start(int fd, int esc_delay_ms, const key_wait_actions& actions);
 
-// The next key's codes (one, or 0 and the scan code); waits for it. Throws
-// input_closed{true} once the input has ended or failed: a failed read is
-// never retried.
+// The next key's codes (one, or 0 and the scan code); waits for it. Once
+// the input has ended or failed (a failed read is never retried) the
+// terminal is gone, as after a hang-up: any signals that came are acted on,
+// then die(SIGHUP), and should die return, input_closed{true} is thrown.
 int key_wait_read(std::uint8_t codes[2]);
 // As key_wait_read, but 0 at once when no key is waiting.
 int key_wait_poll(std::uint8_t codes[2]);

@@ -15,7 +15,8 @@ inline constexpr double m_per_ft_shown = 0.3048;      // feet shown as metres
 inline constexpr double uv_at_0_dbm = 224000.0;       // microvolts for 0 dBm
 
 // v rounded to single precision; a value beyond the largest float becomes an
-// infinity of its sign, which every range test rejects.
+// infinity of its sign, which every range test rejects, and one that rounds
+// to 0 becomes +0, whatever its sign.
 float to_single(double v);
 // v can be held in single precision (it may round to 0).
 bool fits_single(double v);
