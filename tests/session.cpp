@@ -26,7 +26,7 @@ outcome run_with(con::headless& keys, const writes_to& w) {
   con::reset();
   con::use_backend(keys);
   outcome o;
-  session s{o.d, w.files, w.policy};
+  session s{o.d, w.files, w.policy, w.interactive};
   try {
     o.status = command_loop(s);
     o.quit = true;

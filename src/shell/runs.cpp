@@ -19,7 +19,7 @@
 
 int run_terminal(design& d) {
   con::real_files real_files;
-  session s{d, real_files, write_policy::full};
+  session s{d, real_files, write_policy::full, true};
   const char* why = "";
   con::backend* term = con::terminal_open(&why);
   if (term == nullptr) {

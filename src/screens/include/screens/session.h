@@ -15,6 +15,9 @@ enum class write_policy {
 
 struct session {
   design& d;
-  con::file_store& files;  // where W writes
+  con::file_store& files;  // where W writes and the pages read
   write_policy writes;
+  // A person at a terminal, rather than a key file: only then do C and Q ask
+  // first, and the label editor start from the label.
+  bool interactive = false;
 };
