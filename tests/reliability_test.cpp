@@ -540,16 +540,17 @@ TEST_F(link_values, three_k_factors_match_the_reference) {
   }
 }
 
-// The point of the lowest governing clearance: the smallest of the eleven,
-// the first from the transmit site when two are equal.
-TEST(lowest_point, the_first_of_the_lowest) {
+// The point of the lowest governing clearance: the smallest of the nine
+// inside the path (a site is no place for an obstacle), the first from the
+// transmit site when two are equal.
+TEST(lowest_point, the_first_of_the_lowest_inside_the_path) {
   const struct {
     float lowest[profile_points];
     int point;
   } cases[] = {
-      {{5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5}, 5},   {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 0},
-      {{9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1}, 10}, {{3, 1, 2, 1, 2, 3, 4, 5, 6, 7, 1}, 1},
-      {{2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 0},
+      {{5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5}, 5},  {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1},
+      {{9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1}, 9}, {{3, 1, 2, 1, 2, 3, 4, 5, 6, 7, 1}, 1},
+      {{2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 1},  {{-9, 4, 3, 2, 3, 4, 5, 6, 7, 8, -9}, 3},
   };
   for (const auto& c : cases) {
     analysis_figures f{};

@@ -4,8 +4,8 @@
 #include "model/units.h"
 
 int lowest_point(const analysis_figures& a) {
-  int low = 0;
-  for (int i = 1; i < profile_points; ++i)
+  int low = 1;
+  for (int i = 2; i < profile_points - 1; ++i)
     if (a.k3[i].lowest < a.k3[low].lowest) low = i;
   return low;
 }

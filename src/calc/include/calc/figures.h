@@ -7,6 +7,7 @@
 #include "calc/clearance.h"
 #include "calc/link_budget.h"
 #include "calc/reliability.h"
+#include "calc/verdict.h"
 #include "model/design.h"
 
 // What the main screen shows.
@@ -19,14 +20,19 @@ struct main_figures {
 // What the analysis page adds.
 struct analysis_figures {
   clear3 k3[profile_points];  // the clearance at three K factors
+  double fade_db;             // the fade margin every figure below is taken at, dB
   multipath mp;
   rain rn;
   totals tot;
+  needed_margin needed;  // for the objective, multipath and rain together
+  verdict vd;
+  bool rough;         // 0 < F < 15 dB: the multipath figure is only a rough guide
+  bool extrapolated;  // the rain outage is below 0.001 %, beyond P.530's range
   double eirp_dbm;
   double eirp_dbw;
   dish tx_dish;
   dish rx_dish;
-  int lowest;  // where the governing clearance is lowest: lowest_point of the above
+  int lowest;  // where the governing clearance is lowest inside the path: lowest_point
 };
 
 // Both, as the reports give them.
@@ -40,7 +46,8 @@ main_figures compute_main_figures(const design& d);
 analysis_figures compute_analysis_figures(const design& d, const main_figures& m);
 figures compute_figures(const design& d);
 
-// The point (0 to 10, tenths of the path from the transmit site) where the
-// governing clearance, the lowest of the three criteria, is lowest over the
-// whole path; the first from the transmit site on a tie.
+// The point (1 to 9, the tenths inside the path, where an obstacle can
+// stand; the sites themselves are not) where the governing clearance, the
+// lowest of the three criteria, is lowest; the first from the transmit site
+// on a tie.
 int lowest_point(const analysis_figures& a);
