@@ -1,10 +1,10 @@
 // The screen half of the console: 80x25 cells with teletype output.
 #include <cassert>
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 #include "console/console.h"
+#include "console/number_format.h"
 #include "console_state.h"
 
 namespace con {
@@ -123,7 +123,7 @@ void cprintf(const char* fmt, ...) {
   char text[256];
   va_list args;
   va_start(args, fmt);
-  std::vsnprintf(text, sizeof text, fmt, args);
+  vformat(text, sizeof text, fmt, args);
   va_end(args);
   cputs(text);
 }
