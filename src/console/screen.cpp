@@ -115,30 +115,32 @@ void putch(int c) {
   }
 }
 
-// The same as putch for each character, but with the cursor and the row's
-// mark kept in locals across a run of glyphs: stores into the cells may
-// alias them, which would otherwise be reloaded for every character.
+// The same as putch for each character, but with the cursor kept in locals
+// across a run of glyphs: stores into the cells may alias it, which would
+// otherwise be reloaded for every character. A run marks its row once, at
+// its end, if it stored anything.
 void cputs(const char* s) {
   int cx = scr.cx;
   int cy = scr.cy;
-  row_marks written = 0;
+  int run_from = cx;  // where the run of plain glyphs began
   for (; *s != '\0'; ++s) {
     auto c = static_cast<std::uint8_t>(*s);
     if (c == 7 || c == 8 || c == 10 || c == 13 || cx == cols) {
+      if (cx != run_from) marks |= row_bit(cy);
       scr.cx = cx;
       scr.cy = cy;
       putch(c);
       cx = scr.cx;
       cy = scr.cy;
+      run_from = cx;
       continue;
     }
     scr.cells[cy - 1][cx - 1] = cell{c, normal_attr};
-    written |= row_bit(cy);
     ++cx;
   }
+  if (cx != run_from) marks |= row_bit(cy);
   scr.cx = cx;
   scr.cy = cy;
-  marks |= written;
 }
 
 void cprintf(const char* fmt, ...) {
