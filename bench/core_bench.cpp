@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "alloc_count.h"
+#include "console/number_format.h"
 #include "cyclic_keys.h"
 #include "sessions.h"
 
@@ -80,6 +81,42 @@ void snprintf_field(benchmark::State& state) {
   }
 }
 
+// The same cell through the console's own formatter, which gives the same
+// text without the C library's multi-precision conversion.
+void format_field(benchmark::State& state) {
+  char text[16];
+  double v = -84.83;
+  for (auto _ : state) {
+    con::format(text, sizeof text, "|%6.1f", v);
+    benchmark::DoNotOptimize(text);
+    v += 0.37;
+  }
+}
+
+// One "%6.1f" through each, the program's commonest field, over the values
+// such a field shows: -999.9 to 999.9, in steps that leave every digit
+// moving.
+template <class F>
+void number_loop(benchmark::State& state, F print) {
+  char text[16];
+  double v = -999.9;
+  for (auto _ : state) {
+    print(text, sizeof text, v);
+    benchmark::DoNotOptimize(text);
+    v += 0.37;
+    if (v > 999.9) v -= 1999.8;
+  }
+}
+void snprintf_number(benchmark::State& state) {
+  number_loop(state, [](char* t, std::size_t n, double v) { std::snprintf(t, n, "%6.1f", v); });
+}
+void format_number(benchmark::State& state) {
+  number_loop(state, [](char* t, std::size_t n, double v) { con::format(t, n, "%6.1f", v); });
+}
+void format_fixed_number(benchmark::State& state) {
+  number_loop(state, [](char* t, std::size_t n, double v) { con::format_fixed(t, n, v, 6, 1); });
+}
+
 BENCHMARK(accepted_mix);
 BENCHMARK(accepted_freq);
 BENCHMARK(accepted_path);
@@ -88,6 +125,10 @@ BENCHMARK(accepted_page);
 BENCHMARK(prompt_key);
 BENCHMARK(rejected_entry);
 BENCHMARK(snprintf_field);
+BENCHMARK(format_field);
+BENCHMARK(snprintf_number);
+BENCHMARK(format_number);
+BENCHMARK(format_fixed_number);
 
 // Allocations after start-up: counted from the first key after the opening
 // script to the end, over many rounds of everything a user can do.

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/headless.h"
@@ -36,6 +38,7 @@ class console : public ::testing::Test {
   }
   std::string script_;
   con::headless keys_;
+  char buf_[con::line_max + 1] = {};
 };
 
 TEST_F(console, full_row_wraps_and_lone_newline_leaves_row_blank) {
@@ -236,6 +239,77 @@ TEST_F(console, getdate_reads_the_backends_calendar) {
   EXPECT_EQ(d.year, 2026);
   EXPECT_EQ(d.month, 12);
   EXPECT_EQ(d.day, 31);
+}
+
+// ===== Rows written since the last showing =====
+
+// The rows marked, by number.
+std::vector<int> marked() {
+  std::vector<int> r;
+  for (int row = 1; row <= con::rows; ++row)
+    if ((con::marked_rows() >> (row - 1) & 1) != 0) r.push_back(row);
+  return r;
+}
+
+std::vector<int> every_row() {
+  std::vector<int> r;
+  for (int row = 1; row <= con::rows; ++row) r.push_back(row);
+  return r;
+}
+
+// Each write from cleared marks, and the rows it stores cells into, named by
+// hand from the teletype rules: a row is marked when a cell of it is
+// stored, changed or not; moving the cursor and control codes mark nothing.
+TEST_F(console, each_write_marks_the_rows_it_stores_into) {
+  con::saved_screen buf{};
+  con::gettext(1, 1, 80, 25, &buf);
+  struct write {
+    const char* what;
+    std::function<void()> act;
+    std::vector<int> rows;
+  };
+  const write writes[] = {
+      {"cputs on one row", [] { con::gotoxy(5, 3), con::cputs("abc"); }, {3}},
+      {"cputs the same text again", [] { con::gotoxy(5, 3), con::cputs("abc"); }, {3}},
+      {"cputs past column 80", [] { con::gotoxy(79, 3), con::cputs("abc"); }, {3, 4}},
+      {"cputs across a newline", [] { con::gotoxy(1, 6), con::cputs("a\n\nb"); }, {6, 8}},
+      {"cputs of control codes", [] { con::gotoxy(5, 3), con::cputs("\a\b\r\n"); }, {}},
+      {"putch", [] { con::gotoxy(1, 9), con::putch('x'); }, {9}},
+      {"putch of a newline", [] { con::gotoxy(1, 9), con::putch('\n'); }, {}},
+      {"put_glyph at column 80", [] { con::gotoxy(80, 10), con::put_glyph(7); }, {10}},
+      {"cprintf", [] { con::gotoxy(1, 12), con::cprintf("%6.1f", 1.5); }, {12}},
+      {"clreol", [] { con::gotoxy(40, 17), con::clreol(); }, {17}},
+      {"clrscr", [] { con::clrscr(); }, every_row()},
+      {"puttext of rows 5 to 7", [&] { con::puttext(3, 5, 9, 7, &buf); }, {5, 6, 7}},
+      {"puttext of the whole screen", [&] { con::puttext(1, 1, 80, 25, &buf); }, every_row()},
+      {"puttext off the screen", [&] { con::puttext(1, 1, 81, 25, &buf); }, {}},
+      {"gettext", [&] { con::gettext(1, 1, 80, 25, &buf); }, {}},
+      {"the cursor calls", [] { con::gotoxy(7, 7), con::curoff(), con::curon(); }, {}},
+      {"a scroll", [] { con::gotoxy(80, 25), con::cputs("ab"); }, every_row()},
+      {"gets", [this] { use("12\b3\n"), con::gotoxy(1, 20), con::gets(buf_); }, {20}},
+      {"reset", [] { con::reset(); }, every_row()},
+      {"mark_all_rows", [] { con::mark_all_rows(); }, every_row()},
+  };
+  for (const write& w : writes) {
+    con::clear_row_marks();
+    w.act();
+    EXPECT_EQ(marked(), w.rows) << w.what;
+  }
+}
+
+TEST_F(console, marks_add_up_until_cleared) {
+  EXPECT_EQ(marked(), every_row());  // nothing has been shown yet
+  con::clear_row_marks();
+  EXPECT_EQ(marked(), std::vector<int>{});
+  con::gotoxy(1, 2);
+  con::cputs("x");
+  con::gotoxy(1, 25);
+  con::putch('y');
+  con::gotoxy(1, 2);
+  con::clreol();
+  EXPECT_EQ(marked(), (std::vector<int>{2, 25}));
+  con::clear_row_marks();
+  EXPECT_EQ(marked(), std::vector<int>{});
 }
 
 }  // namespace

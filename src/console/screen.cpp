@@ -1,10 +1,10 @@
 // The screen half of the console: 80x25 cells with teletype output.
 #include <cassert>
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 #include "console/console.h"
+#include "console/number_format.h"
 #include "console_state.h"
 
 namespace con {
@@ -12,9 +12,15 @@ namespace con {
 namespace {
 
 screen_state scr;
+row_marks marks = all_rows;  // nothing is shown yet
+
+constexpr row_marks row_bit(int r) {
+  return row_marks{1} << (r - 1);
+}
 
 void blank_row(int r) {
   for (cell& c : scr.cells[r - 1]) c = cell{};
+  marks |= row_bit(r);
 }
 
 // One row up: the top row is lost. The program never writes column 80 of
@@ -22,6 +28,7 @@ void blank_row(int r) {
 void scroll_up() {
   std::memmove(&scr.cells[0], &scr.cells[1], sizeof scr.cells[0] * (rows - 1));
   blank_row(rows);
+  marks = all_rows;
   ++scr.scrolls;
 }
 
@@ -40,8 +47,19 @@ const screen_state& screen() {
   return scr;
 }
 
+row_marks marked_rows() {
+  return marks;
+}
+void clear_row_marks() {
+  marks = 0;
+}
+void mark_all_rows() {
+  marks = all_rows;
+}
+
 void reset() {
   scr = screen_state{};
+  marks = all_rows;
 }
 
 void clrscr() {
@@ -58,6 +76,7 @@ void gotoxy(int x, int y) {
 
 void clreol() {
   for (int c = scr.cx; c <= cols; ++c) scr.cells[scr.cy - 1][c - 1] = cell{};
+  marks |= row_bit(scr.cy);
 }
 
 int wherex() {
@@ -69,6 +88,7 @@ int wherey() {
 
 void put_glyph(int c) {
   scr.cells[scr.cy - 1][scr.cx - 1] = cell{static_cast<std::uint8_t>(c), normal_attr};
+  marks |= row_bit(scr.cy);
   if (scr.cx == cols) {
     new_line();
   } else {
@@ -96,24 +116,29 @@ void putch(int c) {
 }
 
 // The same as putch for each character, but with the cursor kept in locals
-// across a run of glyphs: stores into the cells may alias the cursor, which
-// would otherwise be reloaded for every character of every field.
+// across a run of glyphs: stores into the cells may alias it, which would
+// otherwise be reloaded for every character. A run marks its row once, at
+// its end, if it stored anything.
 void cputs(const char* s) {
   int cx = scr.cx;
   int cy = scr.cy;
+  int run_from = cx;  // where the run of plain glyphs began
   for (; *s != '\0'; ++s) {
     auto c = static_cast<std::uint8_t>(*s);
     if (c == 7 || c == 8 || c == 10 || c == 13 || cx == cols) {
+      if (cx != run_from) marks |= row_bit(cy);
       scr.cx = cx;
       scr.cy = cy;
       putch(c);
       cx = scr.cx;
       cy = scr.cy;
+      run_from = cx;
       continue;
     }
     scr.cells[cy - 1][cx - 1] = cell{c, normal_attr};
     ++cx;
   }
+  if (cx != run_from) marks |= row_bit(cy);
   scr.cx = cx;
   scr.cy = cy;
 }
@@ -123,7 +148,7 @@ void cprintf(const char* fmt, ...) {
   char text[256];
   va_list args;
   va_start(args, fmt);
-  std::vsnprintf(text, sizeof text, fmt, args);
+  vformat(text, sizeof text, fmt, args);
   va_end(args);
   cputs(text);
 }
@@ -156,6 +181,7 @@ int puttext(int left, int top, int right, int bottom, const saved_screen* buf) {
       scr.cells[r - 1][c - 1].ch = *b++;
       scr.cells[r - 1][c - 1].attr = *b++;
     }
+    marks |= row_bit(r);
   }
   return 1;
 }

@@ -100,9 +100,12 @@ void unblock(int sig) {
 
 // ===== Drawing =====
 
+// The terminal no longer shows what shown[] says: every row is drawn again,
+// every cell of it.
 void invalidate() {
   shown_valid = false;
   small_shown = false;
+  mark_all_rows();
 }
 
 // The size of the terminal as it is now, told to curses.
@@ -143,15 +146,23 @@ int dropped_row() {
   return 0;
 }
 
+// Only the rows written since the last showing are visited, and in them
+// only the cells that changed are handed to curses. A view row shows screen
+// row `from`; when the row left out changes, every view row moves.
 void draw_cells() {
   const screen_state& s = screen();
   int dropped = dropped_row();
   if (small_shown) erase();
-  if (dropped != shown_dropped || small_shown) shown_valid = false;
+  if (dropped != shown_dropped || small_shown) {
+    shown_valid = false;
+    mark_all_rows();
+  }
   shown_dropped = dropped;
+  const row_marks visit = marked_rows();
   int view_rows = LINES >= rows ? rows : rows - 1;
   for (int r = 0; r < view_rows; ++r) {
     int from = r < dropped ? r : r + 1;
+    if ((visit & (row_marks{1} << from)) == 0) continue;
     for (int c = 0; c < cols; ++c) {
       char32_t g = glyph(s.cells[from][c].ch);
       if (shown_valid && shown[r][c] == g) continue;
@@ -162,6 +173,7 @@ void draw_cells() {
       shown[r][c] = g;
     }
   }
+  clear_row_marks();
   shown_valid = true;
   small_shown = false;
   // The cursor goes with its row, and out of sight with the row left out.

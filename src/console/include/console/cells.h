@@ -35,4 +35,14 @@ struct saved_screen {
 // The one screen of the program.
 const screen_state& screen();
 
+// The rows written since a backend last showed them, bit r - 1 for row r:
+// every store into a row's cells marks it, changed or not. A backend that
+// shows the screen visits only these rows and then clears the marks.
+using row_marks = std::uint32_t;
+inline constexpr row_marks all_rows = (row_marks{1} << rows) - 1;
+
+row_marks marked_rows();
+void clear_row_marks();  // every row is shown as it is now
+void mark_all_rows();    // the view was lost: show every row again
+
 }  // namespace con

@@ -28,7 +28,8 @@ int wherey();
 // row; past row 25 the screen scrolls.
 void putch(int c);
 void cputs(const char* s);
-// printf-style output through std::snprintf, so the formats print exactly.
+// printf-style output through con::format (number_format.h): the text
+// printf gives, cut at 255 characters.
 [[gnu::format(printf, 1, 2)]] void cprintf(const char* fmt, ...);
 // Shows code c as its glyph, control codes included, and advances.
 void put_glyph(int c);
