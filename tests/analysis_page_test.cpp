@@ -18,7 +18,7 @@ using std::string_literals::operator""s;
 const std::string title =
     "RELIABILITY ANALYSIS +++ Availability, Rain Fade, Clearance at Three K Factors";
 const std::string page_prompt =
-    "ANALYSIS = <T>errain <C>limate <R>ain rate <P>olarization <Esc> back: ";
+    "ANALYSIS = <T>errain <C>limate <R>ain <P>olarization <O>bjective <H>elp <Esc>: ";
 const std::string main_prompt =
     "STL DATA = <F>req. <P>ath <T>x <R>x <C>lear-data <L>abel <H>elp <Q>uit: ";
 
@@ -75,8 +75,9 @@ TEST(analysis_page, an_empty_design_shows_no_numbers) {
   const struct {
     int x, y, n;
   } fields[] = {
-      {24, 6, 15}, {24, 7, 15}, {57, 6, 24},  {26, 8, 12},  {9, 9, 30},  {26, 10, 12}, {26, 11, 12},
-      {39, 8, 42}, {39, 9, 42}, {39, 10, 42}, {39, 11, 42}, {1, 12, 80}, {1, 13, 80},
+      {1, 2, 80},   {12, 4, 69},  {24, 6, 15},  {24, 7, 15}, {58, 6, 23}, {24, 8, 16},
+      {9, 9, 31},   {29, 10, 11}, {29, 11, 11}, {40, 8, 41}, {40, 9, 41}, {40, 10, 41},
+      {40, 11, 41}, {1, 12, 80},  {1, 13, 80},  {1, 14, 80},
   };
   for (const auto& f : fields) EXPECT_EQ(empty.at(f.x, f.y, f.n), blank.substr(0, f.n)) << f.y;
   for (int r : {16, 17, 18, 20, 21}) {
@@ -205,8 +206,8 @@ TEST(analysis_page, values_stay_between_visits_and_c_resets_them) {
                                      "F0.95\nA");
   EXPECT_EQ(kept.at(12, 6, 6), "smooth");
   EXPECT_EQ(kept.at(12, 7, 3), "dry");
-  EXPECT_EQ(kept.at(57, 7, 10), "horizontal");
-  EXPECT_EQ(kept.at(57, 6, 10), " 42.0 mm/h");
+  EXPECT_EQ(kept.at(58, 7, 10), "horizontal");
+  EXPECT_EQ(kept.at(58, 6, 10), " 42.0 mm/h");
   mwtest::outcome cleared = mwtest::run(design +
                                         "LStudio\nATSCDR42\nPH\x1b"
                                         "C" +
@@ -227,25 +228,27 @@ TEST(analysis_page, shows_the_systems_label) {
 // 20 mi, 22.6 dB antennas, -3 dB lines, 1 W, -78 dBm, elevations 1200 and
 // 900 ft, average terrain, temperate climate. Its figures are the
 // reference's: outage 0.001493 % (7.9 min), availability 99.998507 %, 16.8
-// and 26.8 dB needed, EIRP 49.6 dBm, 6.0 ft (1.83 m) dishes with a 12.1
-// degree beam, and the three clearance rows, lowest 834.6 ft at mid-path.
+// and 26.8 dB needed for multipath alone, 16.77 dB for the objective with
+// rain (none below 1 GHz) and a verdict that meets it, EIRP 49.6 dBm,
+// 6.0 ft (1.83 m) dishes with a 12.1 degree beam, and the three clearance
+// rows, lowest 834.6 ft at mid-path.
 TEST(analysis_page, the_worked_example_whole) {
   mwtest::outcome o = mwtest::run("LStudio to Mt. Wilson\n" + design + "TEF1200\nREF900\nA");
   const char* expect[25] = {
       "RELIABILITY ANALYSIS +++ Availability, Rain Fade, Clearance at Three K Factors",
       "",
       "  STL System: Studio to Mt. Wilson",
-      "",
-      "  MULTIPATH (Vigants-Barnett)         RAIN (ITU-R P.838-3, P.530)",
-      "  Terrain: average     a = 1.00       Rain rate R0.01:    0.0 mm/h",
-      "  Climate: temperate   b = 0.250      Polarization:     vertical",
-      "  Fade margin         dB:  25.0       rain negligible below 1 GHz",
+      "  OBJECTIVE 99.990 %  needs  16.8 dB  MEETS 99.990 %",
+      "  MULTIPATH (Vigants-Barnett)          RAIN (ITU-R P.838-3, P.530)",
+      "  Terrain: average     a = 1.00        Rain rate R0.01:    0.0 mm/h",
+      "  Climate: temperate   b = 0.250       Polarization:     vertical",
+      "  Fade margin       dB:   25.0         rain negligible below 1 GHz",
       "  Outage  0.001493 %      7.9 min/yr",
-      "  For 99.99 %  needed dB:  16.8",
-      "  For 99.999 % needed dB:  26.8",
-      "EIRP  49.6 dBm  19.6 dBW Total  0.001493 %      7.9 min/yr  Avail. 99.998507 %",
-      "Dish: TX   6.0 ft 1.83 m beam  12.1 deg  RX   6.0 ft 1.83 m beam  12.1 deg",
-      "",
+      "  Alone, 99.99 %   needs dB:   16.8",
+      "  Alone, 99.999 %  needs dB:   26.8",
+      "  TOTAL outage   0.001493 %       7.9 min/yr   Availability   99.998507 %",
+      "Dish: TX   6.0 ft 1.83 m beam  12.1 deg   RX   6.0 ft 1.83 m beam  12.1 deg",
+      "EIRP  49.6 dBm  19.6 dBW",
       "   --- CLEAR Elevation (ft): a K=4/3 1.0 F1 --- b K=1 0.6 F1 --- c K=2/3 0.3 F1",
       "a |1200.0|1052.7| 975.7| 916.4| 869.9| 834.6| 809.9| 796.4| 795.7| 812.7| 900.0|",
       "b |1200.0|1086.4|1017.9| 963.0| 918.7| 884.1| 858.7| 843.0| 837.9| 846.4| 900.0|",
@@ -254,7 +257,7 @@ TEST(analysis_page, the_worked_example_whole) {
       "ft|1200.0|1052.7| 975.7| 916.4| 869.9| 834.6| 809.9| 796.4| 795.7| 812.7| 900.0|",
       "m | 365.8| 320.9| 297.4| 279.3| 265.1| 254.4| 246.9| 242.7| 242.5| 247.7| 274.3|",
       "% |   0% |  10% |  20% |  30% |  40% |  50% |  60% |  70% |  80% |  90% | 100% |",
-      "ANALYSIS = <T>errain <C>limate <R>ain rate <P>olarization <Esc> back:",
+      "ANALYSIS = <T>errain <C>limate <R>ain <P>olarization <O>bjective <H>elp <Esc>:",
       "",
       "",
   };
@@ -269,25 +272,27 @@ TEST(analysis_page, the_worked_example_whole) {
 // 4.695 dB/km, an effective path of 3.76 km, A0.01 17.6 dB and A(0.001)
 // 34.4 dB. With a margin above the power law's peak (66.3 dB here; the
 // reference's 60 dB shows the same) the outage shows as its lower end,
-// 0.000019 %; with a negative one, as more than 1 %.
+// p_min = 0.0000192972 %, rounded up so the text is true: "< 0.000020", and
+// its 0.1015 minutes as "< 0.2"; with a negative margin, as more than 1 %,
+// its 5259.6 minutes rounded down.
 TEST(analysis_page, the_rain_block_and_its_ends) {
   const std::string rain = "F23\nPK5\nTPD20\nRSD80\nAR42\n";
   mwtest::outcome high = mwtest::run("TA50\nRA50\n" + rain);
-  EXPECT_EQ(high.at(39, 6, 28), "Rain rate R0.01:   42.0 mm/h");
-  EXPECT_EQ(high.at(39, 8, 42), padded("Specific loss:    4.695 dB/km").substr(0, 42));
-  EXPECT_EQ(high.at(39, 9, 42), padded("Effective path:    3.76 km").substr(0, 42));
-  EXPECT_EQ(high.at(39, 10, 42), padded("A0.01 dB:   17.6   A0.001 dB:   34.4").substr(0, 42));
-  EXPECT_EQ(high.at(39, 11, 42), padded("Outage < 0.000019 % <     0.1 min/yr").substr(0, 42));
+  EXPECT_EQ(high.at(40, 6, 28), "Rain rate R0.01:   42.0 mm/h");
+  EXPECT_EQ(high.at(40, 8, 41), padded("Specific loss:    4.695 dB/km").substr(0, 41));
+  EXPECT_EQ(high.at(40, 9, 41), padded("Effective path:    3.76 km").substr(0, 41));
+  EXPECT_EQ(high.at(40, 10, 41), padded("A0.01 dB:   17.6   A0.001 dB:   34.4").substr(0, 41));
+  EXPECT_EQ(high.at(40, 11, 41), padded("Outage < 0.000020 % <     0.2 min/yr").substr(0, 41));
   mwtest::outcome low = mwtest::run(rain);
-  EXPECT_EQ(low.at(39, 11, 42), padded("Outage        > 1 % >  5259.6 min/yr").substr(0, 42));
+  EXPECT_EQ(low.at(40, 11, 41), padded("Outage        > 1 % >  5259.6 min/yr").substr(0, 41));
   // The reasons, in words, when there is no rain analysis; below 1 GHz first.
-  EXPECT_EQ(mwtest::run("F23\nPK5\nA").at(39, 8, 42), padded("no rain rate entered").substr(0, 42));
-  EXPECT_EQ(mwtest::run("F0.95\nPK5\nAR42\n").at(39, 8, 42),
-            padded("rain negligible below 1 GHz").substr(0, 42));
+  EXPECT_EQ(mwtest::run("F23\nPK5\nA").at(40, 8, 41), padded("no rain rate entered").substr(0, 41));
+  EXPECT_EQ(mwtest::run("F0.95\nPK5\nAR42\n").at(40, 8, 41),
+            padded("rain negligible below 1 GHz").substr(0, 41));
   // And the figures give way to the reason when the rate goes back to 0.
   mwtest::outcome off = mwtest::run("TA50\nRA50\n" + rain + "R0\n");
-  EXPECT_EQ(off.at(39, 8, 42), padded("no rain rate entered").substr(0, 42));
-  for (int r = 9; r <= 11; ++r) EXPECT_EQ(off.at(39, r, 42), std::string(42, ' ')) << r;
+  EXPECT_EQ(off.at(40, 8, 41), padded("no rain rate entered").substr(0, 41));
+  for (int r = 9; r <= 11; ++r) EXPECT_EQ(off.at(40, r, 41), std::string(41, ' ')) << r;
 }
 
 }  // namespace

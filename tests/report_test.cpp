@@ -46,6 +46,12 @@ const char* const designs[] = {
     "F5\nPM30\nTA30\nTPW2\nTEM100\nRSU1\nATMCHR95\nPH\x1b",
     "F18\nPK40\nTA44\nRA44\nTPD27\nRSD70\nAR150\n\x1b",
     "F0.45\nPM100\nTEF0\nREF6562\n",
+    // Every value of the fade margin entered, so that the outages are
+    // given: rain below its lower end and above 1 %, and a link that does
+    // not close, each with an objective other than the default.
+    "F23\nPK5\nTA50\nRA50\nTL0\nRL0\nTPD20\nRSD80\nAR42\nO99.999\n\x1b",
+    "F23\nPK5\nTA20\nRA0\nTL1\nRL1\nTPD10\nRSD80\nAR42\nO95\n\x1b",
+    "F11\nPM25\nTPW0.5\nTA38.5\nTL2.5\nRA38.5\nRL2.5\nRSD45\nAR95\nO99.9\n\x1b",
 };
 
 TEST(json_report, every_value_reads_back_to_the_screens_text) {
@@ -91,7 +97,7 @@ TEST(reports, a_label_of_quotes_backslashes_and_commas_comes_back_whole) {
       "\"$MWPATH\" --csv a,b.keys | python3 -c 'import csv,sys; rows=list(csv.reader(sys.stdin)); "
       "sys.stdout.write(rows[1][0] + \"|\" + rows[1][1] + \"|\" + str(len(rows)) + \"|\" + "
       "str(set(len(r) for r in rows)))'");
-  EXPECT_EQ(csv.out, "a,b.keys|" + label + "|2|{35}") << csv.err;
+  EXPECT_EQ(csv.out, "a,b.keys|" + label + "|2|{48}") << csv.err;
 }
 
 // A file name holding a carriage return is quoted, or a reader would take
@@ -121,7 +127,11 @@ TEST(csv_report, a_header_then_a_row_a_design) {
             "terrain,terrain_factor,climate,climate_factor,rain_rate_mm_h,polarization,"
             "path_loss_db,fade_margin_db,received_dbm,received_uv,fresnel_06_mid_ft,eirp_dbm,"
             "lowest_clear_ft,lowest_clear_percent,multipath_outage_min_per_year,"
-            "rain_outage_min_per_year,total_outage_min_per_year,availability_percent");
+            "rain_outage_min_per_year,total_outage_min_per_year,availability_percent,"
+            "fade_at_0_01_percent_db,fade_at_0_001_percent_db,multipath_outage_percent,"
+            "rain_outage_percent,total_outage_percent,multipath_margin_for_99_99_db,"
+            "multipath_margin_for_99_999_db,objective_percent,needed_margin_db,verdict,rain_note,"
+            "rain_outage_bound,total_outage_bound");
   // The worked example: the lowest clearance is 795.657 ft at 80 % (the
   // analysis page's lowest row), no rain, and the multipath outage of
   // 7.855 minutes is the total.
@@ -130,19 +140,53 @@ TEST(csv_report, a_header_then_a_row_a_design) {
             std::string::npos)
       << rows[1];
   // Only a frequency: nulls as empty cells, the results empty.
-  EXPECT_EQ(rows[2], "b.keys,,1,,,,,,,,,,,,,,,average,1,temperate,0.25,0,V,,,,,,,,,,,,");
+  EXPECT_EQ(rows[2],
+            "b.keys,,1,,,,,,,,,,,,,,,average,1,temperate,0.25,0,V,,,,,,,,,,,,,,,,,,,,99.99,,,,,");
 }
 
-// Where the lowest clearance of the path lies: at the low end of a steep
-// path, or at mid-path between antennas of one height, where K = 4/3 with
-// the whole first Fresnel zone governs: worked in Python with the stored
-// values in single precision, -(68.40006 / 0.6) - 16.675 x 0.75 =
-// -126.506355 ft at 1 GHz over 10 mi.
+// The verdict in the CSV, for the reference's checked cases: 11 GHz over
+// 25 mi at 95 mm/h fails 99.99 % (43.55 dB needed; at the design's margin,
+// 33.603043 dB in single precision, tests/reference/verdict.py gives a total
+// of 0.0235972 % and 99.9764028 % available, where the reference's table at
+// 33.6 dB says 0.023605 %); with the receiver at -45 dBm the margin is -1.4 dB and
+// the link does not close: nothing of the year is available; the worked
+// example meets 99.99 % but not 99.999 %; values never entered leave the
+// verdict empty.
+TEST(csv_report, the_verdict_and_what_it_rests_on) {
+  scratch_dir d;
+  const std::string link = "F11\nPM25\nTPW0.5\nTA38.5\nTL-2.5\nRA38.5\nRL-2.5\n";
+  d.write("fails.keys", link + "RSD-80\nAR95\n");
+  d.write("down.keys", link + "RSD-45\nAR95\n");
+  d.write("meets.keys", worked_example);
+  d.write("strict.keys", std::string(worked_example) + "AO99.999\n");
+  d.write("half.keys", "F11\nPM25\n");
+  shell_result r = d.sh(
+      "\"$MWPATH\" --csv fails.keys down.keys meets.keys strict.keys half.keys | "
+      "python3 -c 'import csv,sys; rows=list(csv.DictReader(sys.stdin)); "
+      "[print(r[\"verdict\"], r[\"total_outage_percent\"][:8], "
+      "r[\"availability_percent\"][:8], r[\"needed_margin_db\"][:5], "
+      "r[\"objective_percent\"]) for r in rows]'");
+  EXPECT_EQ(r.out,
+            "fails 0.023597 99.97640 43.55 99.99\n"
+            "does_not_close 100 0 43.55 99.99\n"
+            "meets 0.001493 99.99850 16.76 99.99\n"
+            "fails 0.001493 99.99850 26.76 99.999\n"
+            "    99.99\n")
+      << r.err;
+}
+
+// Where the lowest clearance of the path lies, over the tenths inside it
+// (a site is no obstacle): next to the low end of a steep path, up or down,
+// or at mid-path between antennas of one height, where K = 4/3 with the
+// whole first Fresnel zone governs. Worked in Python with the stored values
+// in single precision: 656.2 - 12.978 / 0.6 - 0.06003 x 0.75 = 634.525 ft at
+// 10 % (90 % downhill, the last digits apart by the rounding of 0.1), and
+// -(68.40006 / 0.6) - 16.675 x 0.75 = -126.506355 ft at 1 GHz over 10 mi.
 TEST(csv_report, the_lowest_clearance_and_where_it_is) {
   scratch_dir d;
   d.write("up.keys", "F1\nPM1\nTEF0\nREF6562\n");
   d.write("down.keys", "F1\nPM1\nTEF6562\nREF0\n");
-  d.write("level.keys", "F1\nPM10\n");
+  d.write("level.keys", "F1\nPM10\nTEF0\nREF0\n");
   shell_result r = d.sh("\"$MWPATH\" --csv up.keys down.keys level.keys");
   std::vector<std::string> rows = lines(r.out);
   ASSERT_EQ(rows.size(), 4u);
@@ -159,10 +203,10 @@ TEST(csv_report, the_lowest_clearance_and_where_it_is) {
   const struct {
     const char* ft;
     const char* percent;
-  } expect[] = {{"0", "0"}, {"0", "100"}, {"-126.506355", "50"}};
+  } expect[] = {{"634.52496", "10"}, {"634.52515", "90"}, {"-126.506355", "50"}};
   for (int i = 0; i < 3; ++i) {
     std::vector<std::string> c = cells(rows[i + 1]);
-    ASSERT_EQ(c.size(), 35u);
+    ASSERT_EQ(c.size(), 48u);
     EXPECT_EQ(c[29], expect[i].ft) << rows[i + 1];
     EXPECT_EQ(c[30], expect[i].percent) << rows[i + 1];
   }

@@ -68,7 +68,7 @@ TEST(script_mode, prints_the_analysis_page_when_the_keys_end_on_it) {
   EXPECT_EQ(line(r.out, 1),
             "RELIABILITY ANALYSIS +++ Availability, Rain Fade, Clearance at Three K Factors");
   EXPECT_EQ(line(r.out, 6).substr(0, 22), "  Terrain: smooth     ");
-  EXPECT_EQ(line(r.out, 6).substr(38), "Rain rate R0.01:   42.0 mm/h");
+  EXPECT_EQ(line(r.out, 6).substr(39), "Rain rate R0.01:   42.0 mm/h");
 }
 
 TEST(script_mode, q_clears_and_prints_nothing) {

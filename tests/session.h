@@ -30,7 +30,8 @@ struct outcome {
 struct writes_to {
   con::file_store& files;
   write_policy policy = write_policy::full;
-  bool interactive = false;  // as on a terminal: C and Q ask, the label editor starts from the label
+  bool interactive =
+      false;  // as on a terminal: C and Q ask, the label editor starts from the label
 };
 
 // Starts the program on a fresh console with the date 1991-08-09 and a fresh

@@ -27,11 +27,16 @@ main_figures compute_main_figures(const design& d) {
 analysis_figures compute_analysis_figures(const design& d, const main_figures& m) {
   analysis_figures a{};
   for (int i = 0; i < profile_points; ++i) a.k3[i] = clearance_3k(m.col[i]);
-  double fade = m.b.fmrg;  // as computed, not as rounded for the screen
-  a.mp =
-      multipath_outage(terrain_factor(d.terrain), climate_factor(d.climate), d.frq, d.path, fade);
-  a.rn = rain_fade(d.frq, d.path * km_per_mile_shown, d.rain_rate, d.polarization, fade);
+  a.fade_db = m.b.fmrg;  // as computed, not as rounded for the screen
+  a.mp = multipath_outage(terrain_factor(d.terrain), climate_factor(d.climate), d.frq, d.path,
+                          a.fade_db);
+  a.rn = rain_fade(d.frq, d.path * km_per_mile_shown, d.rain_rate, d.polarization, a.fade_db);
   a.tot = total_outage(a.mp, a.rn);
+  a.needed = margin_needed(a.mp, a.rn, d.frq, d.objective);
+  a.vd =
+      verdict_for(verdict_missing(d.entered), a.fade_db, a.tot.outage_pct, a.needed, d.objective);
+  a.rough = multipath_rough(a.fade_db);
+  a.extrapolated = rain_extrapolated(a.rn);
   a.eirp_dbm = eirp_dbm(d.tx_pwr, d.tx_ant, d.tx_line);
   a.eirp_dbw = a.eirp_dbm - 30;
   a.tx_dish = dish_for(d.tx_ant, d.frq);

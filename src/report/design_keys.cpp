@@ -33,7 +33,11 @@ bool same(const report_value& a, const report_value& b) {
 // as typed, or for a choice the first letter of its name.
 void keys_of(std::string& out, const report_field& r, const report_value& value) {
   out += r.keys;
-  if (value.text == nullptr) {
+  if (value.text == nullptr && value.n.kind == report_number::dbl) {
+    // A value kept in double precision: its shortest decimal reads back to it.
+    char digits[32];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value.n.v).ptr);
+  } else if (value.text == nullptr) {
     number(out, static_cast<float>(value.n.v));
   } else if (r.page == key_page::label) {
     out += value.text;

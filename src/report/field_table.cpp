@@ -52,200 +52,278 @@ const clearance& col(const report_view& v) {
 const clear3& k3(const report_view& v) {
   return v.f.an.k3[v.point];
 }
+report_value none() {
+  return {null_number(), nullptr};
+}
+// A bound's word: null for an exact figure.
+report_value bound_word(bound_kind b) {
+  if (b == bound_kind::exact) return none();
+  return text(b == bound_kind::above ? "above" : "below");
+}
+bound_kind rain_bound(const rain& r) {
+  if (r.end == rain_end::below) return bound_kind::below;
+  if (r.end == rain_end::above) return bound_kind::above;
+  return bound_kind::exact;
+}
+
+// What each figure needs entered, besides the analysis values (which always
+// have a value): the path loss and the Fresnel radius the frequency and the
+// path; the received signal also the power, both gains and both losses; the
+// fade margin and all that follows from it also the sensitivity; the
+// clearance the frequency, the path and both elevations.
+constexpr unsigned freq_path = needs_frq | needs_path;
+constexpr unsigned received =
+    freq_path | needs_tx_pwr | needs_tx_ant | needs_rx_ant | needs_tx_line | needs_rx_line;
+constexpr unsigned fade = received | needs_rx_sens;
+constexpr unsigned eirp = needs_tx_pwr | needs_tx_ant | needs_tx_line;
+constexpr unsigned clear_needs = freq_path | needs_tx_elev | needs_rx_elev;
+
+// The JSON names of the link values, in the order of their bits.
+constexpr const char* link_names[] = {
+    "frequency_ghz",      "path_mi",         "tx.antenna_gain_db", "tx.line_loss_db",
+    "tx.power_dbm",       "tx.elevation_ft", "rx.antenna_gain_db", "rx.line_loss_db",
+    "rx.sensitivity_dbm", "rx.elevation_ft",
+};
+constexpr unsigned link_count = sizeof link_names / sizeof link_names[0];
+
+int missing_count(const report_view& v) {
+  unsigned bits = entered_bits(v.d);
+  int n = 0;
+  for (unsigned i = 0; i < link_count; ++i)
+    if ((bits & (1u << i)) == 0) ++n;
+  return n;
+}
+// The name of the point-th link value not entered.
+report_value missing_name(const report_view& v) {
+  unsigned bits = entered_bits(v.d);
+  int k = v.point;
+  for (unsigned i = 0; i < link_count; ++i) {
+    if ((bits & (1u << i)) != 0) continue;
+    if (k-- == 0) return text(link_names[i]);
+  }
+  return none();
+}
 
 }  // namespace
 
 // The JSON object in its order. The link values are stored in single
-// precision and given as such; what is derived from them is double.
+// precision and given as such; what is derived from them is double. A CSV
+// column keeps its number for good: a new one takes the next.
 constexpr report_field report_fields[] = {
-    figure(nullptr, "file", 1, nullptr, [](const report_view& v) { return text(v.file); }),
     figure("program", nullptr, 0, nullptr, [](const report_view&) { return text("mwpath"); }),
-    figure("version", nullptr, 0, nullptr, [](const report_view&) { return text(MWPATH_VERSION); }),
-    entry(
-        "label", "label", 2, nullptr, [](const report_view& v) { return text(v.d.label); }, 0,
-        key_page::label, "L"),
+    figure("version", nullptr, 0, nullptr,
+           [](const report_view&) { return text(MWPATH_VERSION); }),
+    figure("file", "file", 1, nullptr, [](const report_view& v) { return text(v.file); }),
+    entry("label", "label", 2, nullptr, [](const report_view& v) { return text(v.d.label); }, 0,
+          key_page::label, "L"),
+    // The link values never entered, by their names below, dotted.
+    array("missing", missing_count),
+    figure("", nullptr, 0, nullptr, missing_name),
+    close(),
 
     object("link"),
-    entry(
-        "frequency_ghz", "frequency_ghz", 3, "GHz",
-        [](const report_view& v) { return single(v.d.frq); }, needs_frq, key_page::main, "F"),
+    entry("frequency_ghz", "frequency_ghz", 3, "GHz",
+          [](const report_view& v) { return single(v.d.frq); }, needs_frq, key_page::main, "F"),
     // The path is written in miles, its internal unit.
-    entry(
-        "path_mi", "path_mi", 4, "mi", [](const report_view& v) { return single(v.d.path); },
-        needs_path, key_page::main, "PM"),
-    figure(
-        "path_km", "path_km", 5, "km",
-        [](const report_view& v) { return dbl(v.d.path * km_per_mile_shown); }, needs_path),
+    entry("path_mi", "path_mi", 4, "mi", [](const report_view& v) { return single(v.d.path); },
+          needs_path, key_page::main, "PM"),
+    figure("path_km", "path_km", 5, "km",
+           [](const report_view& v) { return dbl(v.d.path * km_per_mile_shown); }, needs_path),
     object("tx"),
-    entry(
-        "antenna_gain_db", "tx_antenna_gain_db", 6, "dB",
-        [](const report_view& v) { return single(v.d.tx_ant); }, needs_tx_ant, key_page::main,
-        "TA"),
-    entry(
-        "line_loss_db", "tx_line_loss_db", 7, "dB",
-        [](const report_view& v) { return single(v.d.tx_line); }, needs_tx_line, key_page::main,
-        "TL"),
-    entry(
-        "power_dbm", "tx_power_dbm", 8, "dBm",
-        [](const report_view& v) { return single(v.d.tx_pwr); }, needs_tx_pwr, key_page::main,
-        "TPD"),
-    figure(
-        "power_w", "tx_power_w", 9, "W",
-        [](const report_view& v) { return dbl(dbm_to_watts(v.d.tx_pwr)); }, needs_tx_pwr),
-    entry(
-        "elevation_ft", "tx_elevation_ft", 10, "ft",
-        [](const report_view& v) { return single(v.d.tx_elev); }, needs_tx_elev, key_page::main,
-        "TEF"),
-    figure(
-        "elevation_m", "tx_elevation_m", 11, "m",
-        [](const report_view& v) { return dbl(v.d.tx_elev * m_per_ft_shown); }, needs_tx_elev),
+    entry("antenna_gain_db", "tx_antenna_gain_db", 6, "dB",
+          [](const report_view& v) { return single(v.d.tx_ant); }, needs_tx_ant, key_page::main,
+          "TA"),
+    entry("line_loss_db", "tx_line_loss_db", 7, "dB",
+          [](const report_view& v) { return single(v.d.tx_line); }, needs_tx_line,
+          key_page::main, "TL"),
+    entry("power_dbm", "tx_power_dbm", 8, "dBm",
+          [](const report_view& v) { return single(v.d.tx_pwr); }, needs_tx_pwr, key_page::main,
+          "TPD"),
+    figure("power_w", "tx_power_w", 9, "W",
+           [](const report_view& v) { return dbl(dbm_to_watts(v.d.tx_pwr)); }, needs_tx_pwr),
+    entry("elevation_ft", "tx_elevation_ft", 10, "ft",
+          [](const report_view& v) { return single(v.d.tx_elev); }, needs_tx_elev,
+          key_page::main, "TEF"),
+    figure("elevation_m", "tx_elevation_m", 11, "m",
+           [](const report_view& v) { return dbl(v.d.tx_elev * m_per_ft_shown); }, needs_tx_elev),
     close(),
     object("rx"),
-    entry(
-        "antenna_gain_db", "rx_antenna_gain_db", 12, "dB",
-        [](const report_view& v) { return single(v.d.rx_ant); }, needs_rx_ant, key_page::main,
-        "RA"),
-    entry(
-        "line_loss_db", "rx_line_loss_db", 13, "dB",
-        [](const report_view& v) { return single(v.d.rx_line); }, needs_rx_line, key_page::main,
-        "RL"),
-    entry(
-        "sensitivity_dbm", "rx_sensitivity_dbm", 14, "dBm",
-        [](const report_view& v) { return single(v.d.rx_sens); }, needs_rx_sens, key_page::main,
-        "RSD"),
-    figure(
-        "sensitivity_uv", "rx_sensitivity_uv", 15, "uV",
-        [](const report_view& v) { return dbl(dbm_to_uv(v.d.rx_sens)); }, needs_rx_sens),
-    entry(
-        "elevation_ft", "rx_elevation_ft", 16, "ft",
-        [](const report_view& v) { return single(v.d.rx_elev); }, needs_rx_elev, key_page::main,
-        "REF"),
-    figure(
-        "elevation_m", "rx_elevation_m", 17, "m",
-        [](const report_view& v) { return dbl(v.d.rx_elev * m_per_ft_shown); }, needs_rx_elev),
+    entry("antenna_gain_db", "rx_antenna_gain_db", 12, "dB",
+          [](const report_view& v) { return single(v.d.rx_ant); }, needs_rx_ant, key_page::main,
+          "RA"),
+    entry("line_loss_db", "rx_line_loss_db", 13, "dB",
+          [](const report_view& v) { return single(v.d.rx_line); }, needs_rx_line,
+          key_page::main, "RL"),
+    entry("sensitivity_dbm", "rx_sensitivity_dbm", 14, "dBm",
+          [](const report_view& v) { return single(v.d.rx_sens); }, needs_rx_sens,
+          key_page::main, "RSD"),
+    figure("sensitivity_uv", "rx_sensitivity_uv", 15, "uV",
+           [](const report_view& v) { return dbl(dbm_to_uv(v.d.rx_sens)); }, needs_rx_sens),
+    entry("elevation_ft", "rx_elevation_ft", 16, "ft",
+          [](const report_view& v) { return single(v.d.rx_elev); }, needs_rx_elev,
+          key_page::main, "REF"),
+    figure("elevation_m", "rx_elevation_m", 17, "m",
+           [](const report_view& v) { return dbl(v.d.rx_elev * m_per_ft_shown); }, needs_rx_elev),
     close(),
     // The analysis values: a choice is entered by the first letter of its name.
-    entry(
-        "terrain", "terrain", 18, nullptr,
-        [](const report_view& v) { return text(terrain_name(v.d.terrain)); }, 0, key_page::analysis,
-        "T"),
+    entry("terrain", "terrain", 18, nullptr,
+          [](const report_view& v) { return text(terrain_name(v.d.terrain)); }, 0,
+          key_page::analysis, "T"),
     figure("terrain_factor", "terrain_factor", 19, nullptr,
            [](const report_view& v) { return dbl(terrain_factor(v.d.terrain)); }),
-    entry(
-        "climate", "climate", 20, nullptr,
-        [](const report_view& v) { return text(climate_name(v.d.climate)); }, 0, key_page::analysis,
-        "C"),
+    entry("climate", "climate", 20, nullptr,
+          [](const report_view& v) { return text(climate_name(v.d.climate)); }, 0,
+          key_page::analysis, "C"),
     figure("climate_factor", "climate_factor", 21, nullptr,
            [](const report_view& v) { return dbl(climate_factor(v.d.climate)); }),
-    entry(
-        "rain_rate_mm_h", "rain_rate_mm_h", 22, "mm/h",
-        [](const report_view& v) { return single(v.d.rain_rate); }, 0, key_page::analysis, "R"),
+    entry("rain_rate_mm_h", "rain_rate_mm_h", 22, "mm/h",
+          [](const report_view& v) { return single(v.d.rain_rate); }, 0, key_page::analysis,
+          "R"),
     entry(
         "polarization", "polarization", 23, nullptr,
         [](const report_view& v) {
           return text(v.d.polarization == pol_kind::horizontal ? "H" : "V");
         },
         0, key_page::analysis, "P"),
+    entry("objective_percent", "objective_percent", 43, "%",
+          [](const report_view& v) { return dbl(v.d.objective); }, 0, key_page::analysis, "O"),
     close(),
 
     object("results", [](const report_view& v) { return v.f.main.known; }),
     figure("path_loss_db", "path_loss_db", 24, "dB",
-           [](const report_view& v) { return single(v.f.main.b.loss); }),
+           [](const report_view& v) { return single(v.f.main.b.loss); }, freq_path),
     figure("fade_margin_db", "fade_margin_db", 25, "dB",
-           [](const report_view& v) { return single(v.f.main.b.fmrg); }),
+           [](const report_view& v) { return single(v.f.main.b.fmrg); }, fade),
     figure("received_dbm", "received_dbm", 26, "dBm",
-           [](const report_view& v) { return single(v.f.main.b.rx_sig); }),
+           [](const report_view& v) { return single(v.f.main.b.rx_sig); }, received),
     figure("received_uv", "received_uv", 27, "uV",
-           [](const report_view& v) { return dbl(v.f.main.b.rx_uv); }),
+           [](const report_view& v) { return dbl(v.f.main.b.rx_uv); }, received),
     figure("fresnel_06_mid_ft", "fresnel_06_mid_ft", 28, "ft",
-           [](const report_view& v) { return single(v.f.main.b.fz); }),
+           [](const report_view& v) { return single(v.f.main.b.fz); }, freq_path),
     figure("fresnel_06_mid_m", nullptr, 0, "m",
-           [](const report_view& v) { return dbl(v.f.main.b.fz * m_per_ft_shown); }),
+           [](const report_view& v) { return dbl(v.f.main.b.fz * m_per_ft_shown); }, freq_path),
     figure("eirp_dbm", "eirp_dbm", 29, "dBm",
-           [](const report_view& v) { return dbl(an(v).eirp_dbm); }),
-    figure("eirp_dbw", nullptr, 0, "dBW", [](const report_view& v) { return dbl(an(v).eirp_dbw); }),
-    // Where the governing clearance is lowest: the CSV's summary of the profile.
+           [](const report_view& v) { return dbl(an(v).eirp_dbm); }, eirp),
+    figure("eirp_dbw", nullptr, 0, "dBW", [](const report_view& v) { return dbl(an(v).eirp_dbw); },
+           eirp),
+    // Where the governing clearance is lowest inside the path: the CSV's
+    // summary of the profile.
     figure(nullptr, "lowest_clear_ft", 30, "ft",
-           [](const report_view& v) { return single(an(v).k3[an(v).lowest].lowest); }),
+           [](const report_view& v) { return single(an(v).k3[an(v).lowest].lowest); },
+           clear_needs),
     figure(nullptr, "lowest_clear_percent", 31, "%",
-           [](const report_view& v) { return dbl(10.0 * an(v).lowest); }),
+           [](const report_view& v) { return dbl(10.0 * an(v).lowest); }, clear_needs),
     array("profile", [](const report_view&) { return profile_points; }),
     object(nullptr),
     figure("percent", nullptr, 0, "%", [](const report_view& v) { return dbl(10.0 * v.point); }),
-    figure("distance_mi", nullptr, 0, "mi", [](const report_view& v) { return dbl(col(v).miles); }),
+    figure("distance_mi", nullptr, 0, "mi", [](const report_view& v) { return dbl(col(v).miles); },
+           needs_path),
     figure("distance_km", nullptr, 0, "km",
-           [](const report_view& v) { return dbl(col(v).miles * km_per_mile_shown); }),
+           [](const report_view& v) { return dbl(col(v).miles * km_per_mile_shown); }, needs_path),
     figure("clear_k1_ft", nullptr, 0, "ft",
-           [](const report_view& v) { return single(col(v).clr); }),
+           [](const report_view& v) { return single(col(v).clr); }, clear_needs),
     figure("clear_k1_m", nullptr, 0, "m",
-           [](const report_view& v) { return dbl(col(v).clr * m_per_ft_shown); }),
+           [](const report_view& v) { return dbl(col(v).clr * m_per_ft_shown); }, clear_needs),
     figure("clear_k4_3_ft", nullptr, 0, "ft",
-           [](const report_view& v) { return single(k3(v).k4_3); }),
+           [](const report_view& v) { return single(k3(v).k4_3); }, clear_needs),
     figure("clear_k2_3_ft", nullptr, 0, "ft",
-           [](const report_view& v) { return single(k3(v).k2_3); }),
+           [](const report_view& v) { return single(k3(v).k2_3); }, clear_needs),
     figure("lowest_ft", nullptr, 0, "ft",
-           [](const report_view& v) { return single(k3(v).lowest); }),
+           [](const report_view& v) { return single(k3(v).lowest); }, clear_needs),
     figure("lowest_m", nullptr, 0, "m",
-           [](const report_view& v) { return dbl(k3(v).lowest * m_per_ft_shown); }),
+           [](const report_view& v) { return dbl(k3(v).lowest * m_per_ft_shown); }, clear_needs),
     close(),
     close(),
     object("multipath"),
-    figure("outage_percent", nullptr, 0, "%",
-           [](const report_view& v) { return dbl(an(v).mp.outage_pct); }),
+    figure("outage_percent", "multipath_outage_percent", 38, "%",
+           [](const report_view& v) { return dbl(an(v).mp.outage_pct); }, fade),
     figure("outage_min_per_year", "multipath_outage_min_per_year", 32, "min/yr",
-           [](const report_view& v) { return dbl(an(v).mp.outage_min); }),
-    figure("margin_for_99_99_db", nullptr, 0, "dB",
-           [](const report_view& v) { return dbl(an(v).mp.need_9999_db); }),
-    figure("margin_for_99_999_db", nullptr, 0, "dB",
-           [](const report_view& v) { return dbl(an(v).mp.need_99999_db); }),
+           [](const report_view& v) { return dbl(an(v).mp.outage_min); }, fade),
+    // Multipath alone: the objective's margin, counting rain too, is the total's.
+    figure("margin_for_99_99_db", "multipath_margin_for_99_99_db", 41, "dB",
+           [](const report_view& v) { return dbl(an(v).mp.need_9999_db); }, freq_path),
+    figure("margin_for_99_999_db", "multipath_margin_for_99_999_db", 42, "dB",
+           [](const report_view& v) { return dbl(an(v).mp.need_99999_db); }, freq_path),
     close(),
-    object("rain", [](const report_view& v) { return an(v).rn.state == rain_state::on; }),
-    figure("k", nullptr, 0, nullptr, [](const report_view& v) { return dbl(an(v).rn.k); }),
-    figure("alpha", nullptr, 0, nullptr, [](const report_view& v) { return dbl(an(v).rn.alpha); }),
-    figure("specific_loss_db_km", nullptr, 0, "dB/km",
-           [](const report_view& v) { return dbl(an(v).rn.gamma_db_km); }),
-    figure("effective_path_km", nullptr, 0, "km",
-           [](const report_view& v) { return dbl(an(v).rn.d_eff_km); }),
-    figure("fade_at_0_01_percent_db", nullptr, 0, "dB",
-           [](const report_view& v) { return dbl(an(v).rn.a001_db); }),
-    figure("fade_at_0_001_percent_db", nullptr, 0, "dB",
-           [](const report_view& v) { return dbl(an(v).rn.a0001_db); }),
-    figure("outage_percent", nullptr, 0, "%",
-           [](const report_view& v) { return dbl(an(v).rn.outage_pct); }),
-    figure("outage_min_per_year", "rain_outage_min_per_year", 33, "min/yr",
-           [](const report_view& v) { return dbl(an(v).rn.outage_min); }),
-    // Where the outage search ended: null inside its range, else the end it stopped at.
-    figure("outage_beyond", nullptr, 0, nullptr,
+    // Why there is no rain analysis: empty when there is one.
+    figure(nullptr, "rain_note", 46, nullptr,
            [](const report_view& v) {
-             rain_end e = an(v).rn.end;
-             if (e == rain_end::inside) return report_value{null_number(), nullptr};
-             return text(e == rain_end::below ? "below" : "above");
+             switch (an(v).rn.state) {
+               case rain_state::below_1_ghz:
+                 return text("below_1_ghz");
+               case rain_state::no_rate:
+                 return text("no_rate");
+               case rain_state::on:
+                 break;
+             }
+             return none();
            }),
+    object("rain", [](const report_view& v) { return an(v).rn.state == rain_state::on; }),
+    figure("k", nullptr, 0, nullptr, [](const report_view& v) { return dbl(an(v).rn.k); },
+           freq_path),
+    figure("alpha", nullptr, 0, nullptr, [](const report_view& v) { return dbl(an(v).rn.alpha); },
+           freq_path),
+    figure("specific_loss_db_km", nullptr, 0, "dB/km",
+           [](const report_view& v) { return dbl(an(v).rn.gamma_db_km); }, freq_path),
+    figure("effective_path_km", nullptr, 0, "km",
+           [](const report_view& v) { return dbl(an(v).rn.d_eff_km); }, freq_path),
+    figure("fade_at_0_01_percent_db", "fade_at_0_01_percent_db", 36, "dB",
+           [](const report_view& v) { return dbl(an(v).rn.a001_db); }, freq_path),
+    figure("fade_at_0_001_percent_db", "fade_at_0_001_percent_db", 37, "dB",
+           [](const report_view& v) { return dbl(an(v).rn.a0001_db); }, freq_path),
+    figure("outage_percent", "rain_outage_percent", 39, "%",
+           [](const report_view& v) { return dbl(an(v).rn.outage_pct); }, fade),
+    figure("outage_min_per_year", "rain_outage_min_per_year", 33, "min/yr",
+           [](const report_view& v) { return dbl(an(v).rn.outage_min); }, fade),
+    // Where the outage is a bound: "below" p_min or "above" 1 %, null when exact.
+    figure("outage_bound", "rain_outage_bound", 47, nullptr,
+           [](const report_view& v) { return bound_word(rain_bound(an(v).rn)); }, fade),
     close(),
     object("total"),
-    figure("outage_percent", nullptr, 0, "%",
-           [](const report_view& v) { return dbl(an(v).tot.outage_pct); }),
+    figure("outage_percent", "total_outage_percent", 40, "%",
+           [](const report_view& v) { return dbl(an(v).tot.outage_pct); }, fade),
     figure("outage_min_per_year", "total_outage_min_per_year", 34, "min/yr",
-           [](const report_view& v) { return dbl(an(v).tot.outage_min); }),
+           [](const report_view& v) { return dbl(an(v).tot.outage_min); }, fade),
     figure("availability_percent", "availability_percent", 35, "%",
-           [](const report_view& v) { return dbl(an(v).tot.avail_pct); }),
+           [](const report_view& v) { return dbl(an(v).tot.avail_pct); }, fade),
+    figure("outage_bound", "total_outage_bound", 48, nullptr,
+           [](const report_view& v) { return bound_word(an(v).tot.outage_bound); }, fade),
+    // The margin the objective needs, multipath and rain together; null where
+    // no margin up to 200 dB meets it.
+    figure("needed_margin_db", "needed_margin_db", 44, "dB",
+           [](const report_view& v) {
+             return an(v).needed.reachable ? dbl(an(v).needed.db) : none();
+           },
+           fade),
+    figure("verdict", "verdict", 45, nullptr,
+           [](const report_view& v) {
+             const char* w = verdict_word(an(v).vd.kind);
+             return w != nullptr ? text(w) : none();
+           },
+           fade),
     close(),
     object("dish"),
     object("tx", [](const report_view& v) { return !an(v).tx_dish.none; }),
     figure("diameter_ft", nullptr, 0, "ft",
-           [](const report_view& v) { return dbl(an(v).tx_dish.diameter_ft); }),
+           [](const report_view& v) { return dbl(an(v).tx_dish.diameter_ft); },
+           needs_frq | needs_tx_ant),
     figure("diameter_m", nullptr, 0, "m",
-           [](const report_view& v) { return dbl(an(v).tx_dish.diameter_m); }),
+           [](const report_view& v) { return dbl(an(v).tx_dish.diameter_m); },
+           needs_frq | needs_tx_ant),
     figure("beamwidth_deg", nullptr, 0, "deg",
-           [](const report_view& v) { return dbl(an(v).tx_dish.beam_deg); }),
+           [](const report_view& v) { return dbl(an(v).tx_dish.beam_deg); },
+           needs_frq | needs_tx_ant),
     close(),
     object("rx", [](const report_view& v) { return !an(v).rx_dish.none; }),
     figure("diameter_ft", nullptr, 0, "ft",
-           [](const report_view& v) { return dbl(an(v).rx_dish.diameter_ft); }),
+           [](const report_view& v) { return dbl(an(v).rx_dish.diameter_ft); },
+           needs_frq | needs_rx_ant),
     figure("diameter_m", nullptr, 0, "m",
-           [](const report_view& v) { return dbl(an(v).rx_dish.diameter_m); }),
+           [](const report_view& v) { return dbl(an(v).rx_dish.diameter_m); },
+           needs_frq | needs_rx_ant),
     figure("beamwidth_deg", nullptr, 0, "deg",
-           [](const report_view& v) { return dbl(an(v).rx_dish.beam_deg); }),
+           [](const report_view& v) { return dbl(an(v).rx_dish.beam_deg); },
+           needs_frq | needs_rx_ant),
     close(),
     close(),
     close(),

@@ -78,7 +78,8 @@ void write_members(json_out& j, report_view& v, int from, int to) {
   for (int i = from; i < to;) {
     const report_field& r = report_fields[i];
     if (r.kind == row_kind::value) {
-      if (r.json != nullptr) j.value(r.json, read_field(r, v));
+      // An empty name is an array's element.
+      if (r.json != nullptr) j.value(*r.json != '\0' ? r.json : nullptr, read_field(r, v));
       ++i;
       continue;
     }

@@ -1,12 +1,15 @@
 // The analysis page's keys: terrain, climate, rain rate and polarization,
 // each recalculating the page at once, help, and Esc back to the main screen.
+#include "calc/verdict.h"
 #include "console/console.h"
 #include "model/analysis.h"
 #include "model/errors.h"
 #include "model/units.h"
 #include "screens/analysis_print.h"
+#include "screens/error_line.h"
 #include "screens/help.h"
 #include "screens/keys.h"
+#include "screens/number.h"
 #include "screens/page.h"
 #include "screens/value_entry.h"
 
@@ -62,8 +65,24 @@ reaction pol_data(session& s) {
   return entry_reaction(
       choose("Polarization <H>orizontal or <V>ertical: ", "HV", err::pol_key, s.d.polarization));
 }
+// The objective is kept in double precision, as typed.
+reaction objective_data(session& s) {
+  ask("Availability objective <90 to 99.999 %>: ");
+  char line[con::line_max + 1];
+  if (read_line(line) == nullptr) return {next::prompt};
+  typed_number n = read_number(line);
+  if (n.blank) return {next::prompt};
+  if (!n.whole) {
+    data_err(err::not_a_number, line);
+    return {next::prompt};
+  }
+  if (!(n.value >= objective_min_pct && n.value <= objective_max_pct))
+    return {next::error, err::objective_range};
+  s.d.objective = n.value;
+  return {next::recalculate};
+}
 reaction page_help(session&) {
-  help();
+  analysis_help();
   return {next::prompt};
 }
 reaction back(session&) {
@@ -79,8 +98,8 @@ reaction other_key(session&) {
 }
 
 constexpr key_binding analysis_keys[] = {
-    {'T', terrain_data}, {'C', climate_data}, {'R', rain_data},    {'P', pol_data},
-    {'H', page_help},    {esc, back},         {0, drop_scan_code},
+    {'T', terrain_data},   {'C', climate_data}, {'R', rain_data}, {'P', pol_data},
+    {'O', objective_data}, {'H', page_help},    {esc, back},      {0, drop_scan_code},
 };
 constexpr key_table analysis_table = make_key_table(analysis_keys, other_key);
 

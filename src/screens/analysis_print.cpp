@@ -1,23 +1,24 @@
 // The analysis page: a fixed 80x25 page drawn at absolute positions, like
-// the main screen. The multipath block on the left, the rain block on the
-// right, the totals and the dishes across, and the clearance table at three
-// K factors in the main screen's eleven columns. Every number stays blank
-// until the frequency and the path are known.
+// the main screen. The notes and the verdict at the top, the multipath block
+// on the left, the rain block on the right, the totals, the dishes and the
+// EIRP across, and the clearance table at three K factors in the main
+// screen's eleven columns. Every number stays blank until the frequency and
+// the path are known. Every field is wide enough for its widest figure and
+// stands apart from the next, so no two figures run together.
 #include "screens/analysis_print.h"
 
-#include <bit>
 #include <cstdarg>
-#include <cstdint>
-#include <cstdio>
-#include <initializer_list>
+#include <cstring>
 
 #include "calc/figures.h"
 #include "console/console.h"
+#include "console/number_format.h"
 #include "model/analysis.h"
 #include "model/units.h"
 #include "screens/error_line.h"
 #include "screens/fields.h"
 #include "screens/template.h"
+#include "screens/verdict_text.h"
 
 namespace {
 
@@ -26,14 +27,14 @@ constexpr const char* frame[] = {
     "RELIABILITY ANALYSIS +++ Availability, Rain Fade, Clearance at Three K Factors",
     "",
     "  STL System:",
-    "",
-    "  MULTIPATH (Vigants-Barnett)         RAIN (ITU-R P.838-3, P.530)",
-    "  Terrain:                            Rain rate R0.01:",
-    "  Climate:                            Polarization:",
-    "  Fade margin         dB:",
+    "  OBJECTIVE",
+    "  MULTIPATH (Vigants-Barnett)          RAIN (ITU-R P.838-3, P.530)",
+    "  Terrain:                             Rain rate R0.01:",
+    "  Climate:                             Polarization:",
+    "  Fade margin       dB:",
     "  Outage",
-    "  For 99.99 %  needed dB:",
-    "  For 99.999 % needed dB:",
+    "  Alone, 99.99 %   needs dB:",
+    "  Alone, 99.999 %  needs dB:",
     "",
     "",
     "",
@@ -47,64 +48,39 @@ constexpr const char* frame[] = {
     "% |   0% |  10% |  20% |  30% |  40% |  50% |  60% |  70% |  80% |  90% | 100% |",
 };
 
-// Where the fields are.
+// Where the fields are. The rain block's figures fill rows 8 to 11 from
+// column 40 to the end of the row; the widest left-hand figure ends by 37.
+constexpr int notes_row = 2;
 constexpr field label_at{15, 3};
+constexpr field objective_at{13, 4};
+constexpr field needed_at{23, 4};  // the margin needed, then the verdict, to the end of the row
 constexpr field terrain_at{12, 6};
 constexpr field a_at{24, 6};
 constexpr field climate_at{12, 7};
 constexpr field b_at{24, 7};
-constexpr field fmrg_at{26, 8};
+constexpr field rate_at{58, 6};
+constexpr field pol_at{58, 7};
+constexpr field fmrg_at{24, 8};
 constexpr field mp_outage_at{10, 9};
-constexpr field need_9999_at{26, 10};
-constexpr field need_99999_at{26, 11};
-constexpr field rate_at{57, 6};
-constexpr field pol_at{57, 7};
-constexpr int rain_x = 39;      // the rain figures, rows 8 to 11, from this column
-constexpr int rain_width = 42;  // to the end of the row
+constexpr field need_9999_at{29, 10};
+constexpr field need_99999_at{29, 11};
+constexpr int rain_x = 40;
+constexpr int rain_width = 41;  // to the end of the row
 constexpr int rain_row = 8;
 constexpr field totals_at{1, 12};
 constexpr field tx_dish_at{1, 13};
-constexpr field rx_dish_at{42, 13};
+constexpr field rx_dish_at{43, 13};
+constexpr field eirp_at{1, 14};
 constexpr int k4_3_row = 16, k1_row = 17, k2_3_row = 18, lowest_ft_row = 20, lowest_m_row = 21;
 
 [[gnu::format(printf, 2, 3)]] void print_at(field at, const char* fmt, ...) {
-  char text[96];
+  char text[128];
   va_list args;
   va_start(args, fmt);
-  std::vsnprintf(text, sizeof text, fmt, args);
+  con::vformat(text, sizeof text, fmt, args);
   va_end(args);
   con::gotoxy(at.x, at.y);
   con::cputs(text);
-}
-
-// The text last printed in a field of numbers, and the numbers it shows.
-// Formatting a number costs far more than the rest of a page entry, and an
-// entry changes only some of the page's numbers, so a field whose numbers
-// are the same, bit for bit, prints its text again without formatting it.
-struct shown_text {
-  static constexpr int max_values = 6;
-  std::uint64_t bits[max_values];
-  int n;  // 0: nothing shown yet
-  char text[96];
-};
-
-// True when the text must be formatted again for these values; it then
-// remembers them. Bits, so that -0.0 and 0.0, which print apart, differ.
-bool changed(shown_text& t, std::initializer_list<double> values) {
-  bool same = t.n == static_cast<int>(values.size());
-  int i = 0;
-  for (double v : values) {
-    auto b = std::bit_cast<std::uint64_t>(v);
-    if (same && t.bits[i] != b) same = false;
-    t.bits[i++] = b;
-  }
-  t.n = static_cast<int>(values.size());
-  return !same;
-}
-
-void print_shown(const shown_text& t, field at) {
-  con::gotoxy(at.x, at.y);
-  con::cputs(t.text);
 }
 
 void print_choices(const design& d) {
@@ -113,124 +89,142 @@ void print_choices(const design& d) {
   print_at(pol_at, "%-10s", pol_name(d.polarization));
 }
 
-// A rain outage at an end of its search range: below its lower end, or
-// above 1 %; the minutes carry the same mark.
-void format_rain_outage(const rain& r, char* pct, char* min, int size) {
+// A figure that may be a bound, as its mark and its number: the mark "<",
+// ">" or a blank, then the number in width columns, rounded the way that
+// keeps the text true.
+struct bounded {
+  char text[24];
+};
+bounded with_mark(double v, bound_kind b, int width, int decimals) {
+  bounded out{};
+  out.text[0] = bound_mark(b);
+  bound_figure(out.text + 1, sizeof out.text - 1, width, decimals, v, b);
+  return out;
+}
+
+// The rain outage where it is a bound: below the search's lower end, or
+// above 1 %, which shows as "> 1".
+bound_kind rain_bound(const rain& r) {
   switch (r.end) {
-    case rain_end::inside:
-      std::snprintf(pct, size, " %9.6f", r.outage_pct);
-      std::snprintf(min, size, " %8.1f", r.outage_min);
-      break;
     case rain_end::below:
-      std::snprintf(pct, size, "<%9.6f", r.outage_pct);
-      std::snprintf(min, size, "<%8.1f", r.outage_min);
-      break;
+      return bound_kind::below;
     case rain_end::above:
-      std::snprintf(pct, size, "%10s", "> 1");
-      std::snprintf(min, size, ">%8.1f", r.outage_min);
+      return bound_kind::above;
+    case rain_end::inside:
       break;
   }
+  return bound_kind::exact;
 }
 
-// Formats a whole row of the rain block, blank-padded to the end of the row.
-[[gnu::format(printf, 2, 3)]] void format_rain_line(shown_text& t, const char* fmt, ...) {
-  char body[64];
-  va_list args;
-  va_start(args, fmt);
-  std::vsnprintf(body, sizeof body, fmt, args);
-  va_end(args);
-  std::snprintf(t.text, sizeof t.text, "%-*s", rain_width, body);
-}
-
-// The rain figures, rows 8 to 11 from column 39 to the end of the row. With
+// The rain figures, rows 8 to 11 from column 40 to the end of the row. With
 // no rain analysis the first row says why, in words, and the others are blank.
 void print_rain_block(const rain& r) {
-  static shown_text line[4];
-  auto state = static_cast<double>(r.state);
-  auto end = static_cast<double>(r.end);
-  const char* why = r.state == rain_state::below_1_ghz ? "rain negligible below 1 GHz"
-                    : r.state == rain_state::no_rate   ? "no rain rate entered"
-                                                       : nullptr;
-  if (changed(line[0], {state, r.gamma_db_km})) {
-    if (why) {
-      format_rain_line(line[0], "%s", why);
+  char line[4][64] = {};
+  if (r.state == rain_state::below_1_ghz) {
+    con::format(line[0], sizeof line[0], "rain negligible below 1 GHz");
+  } else if (r.state == rain_state::no_rate) {
+    con::format(line[0], sizeof line[0], "no rain rate entered");
+  } else {
+    con::format(line[0], sizeof line[0], "Specific loss:  %7.3f dB/km", r.gamma_db_km);
+    con::format(line[1], sizeof line[1], "Effective path:  %6.2f km", r.d_eff_km);
+    con::format(line[2], sizeof line[2], "A0.01 dB: %6.1f   A0.001 dB: %6.1f", r.a001_db,
+                r.a0001_db);
+    bound_kind b = rain_bound(r);
+    bounded min = with_mark(r.outage_min, b, 8, 1);
+    if (b == bound_kind::above) {
+      con::format(line[3], sizeof line[3], "Outage %10s %% %s min/yr", "> 1", min.text);
     } else {
-      format_rain_line(line[0], "Specific loss:  %7.3f dB/km", r.gamma_db_km);
+      bounded pct = with_mark(r.outage_pct, b, 9, 6);
+      con::format(line[3], sizeof line[3], "Outage %s %% %s min/yr", pct.text, min.text);
     }
   }
-  if (changed(line[1], {state, r.d_eff_km})) {
-    if (why) {
-      format_rain_line(line[1], "%s", "");
-    } else {
-      format_rain_line(line[1], "Effective path:  %6.2f km", r.d_eff_km);
-    }
-  }
-  if (changed(line[2], {state, r.a001_db, r.a0001_db})) {
-    if (why) {
-      format_rain_line(line[2], "%s", "");
-    } else {
-      format_rain_line(line[2], "A0.01 dB: %6.1f   A0.001 dB: %6.1f", r.a001_db, r.a0001_db);
-    }
-  }
-  if (changed(line[3], {state, end, r.outage_pct, r.outage_min})) {
-    if (why) {
-      format_rain_line(line[3], "%s", "");
-    } else {
-      char pct[16], min[16];
-      format_rain_outage(r, pct, min, sizeof pct);
-      format_rain_line(line[3], "Outage %s %% %s min/yr", pct, min);
-    }
-  }
-  for (int i = 0; i < 4; ++i) print_shown(line[i], field{rain_x, rain_row + i});
+  for (int i = 0; i < 4; ++i) print_at(field{rain_x, rain_row + i}, "%-*s", rain_width, line[i]);
 }
 
-void print_dish(shown_text& t, field at, const char* end, const dish& d) {
-  if (changed(t, {d.none ? 1.0 : 0.0, d.diameter_ft, d.diameter_m, d.beam_deg})) {
-    if (d.none) {
-      std::snprintf(t.text, sizeof t.text, "%s no dish: no antenna gain   ", end);
-    } else {
-      std::snprintf(t.text, sizeof t.text, "%s %5.1f ft %4.2f m beam %5.1f deg", end, d.diameter_ft,
-                    d.diameter_m, d.beam_deg);
-    }
+// A dish, blank-padded to width so that a shorter text leaves nothing of a
+// longer one.
+void print_dish(field at, int width, const char* end, const dish& d) {
+  char text[80];
+  if (d.none) {
+    con::format(text, sizeof text, "%s no dish: no antenna gain", end);
+  } else {
+    con::format(text, sizeof text, "%s %5.1f ft %4.2f m beam %5.1f deg", end, d.diameter_ft,
+                d.diameter_m, d.beam_deg);
   }
-  print_shown(t, at);
+  print_at(at, "%-*s", width, text);
 }
 
-// A field of one to six numbers in one format, formatted only when they change.
-template <typename... V>
-void print_numbers_at(shown_text& t, field at, const char* fmt, V... v) {
-  if (changed(t, {static_cast<double>(v)...})) std::snprintf(t.text, sizeof t.text, fmt, v...);
-  print_shown(t, at);
+// The notes of the methods' ranges, where they apply, on row 2.
+void print_notes(const analysis_figures& a) {
+  char notes[80] = "";
+  int n = 0;
+  if (a.rough) n += con::format(notes + n, sizeof notes - n, "  (rough below 15 dB)");
+  if (a.extrapolated) con::format(notes + n, sizeof notes - n, "  (extrapolated below 0.001 %%)");
+  print_at(field{1, notes_row}, "%-80s", notes);
+}
+
+// The objective, the margin it needs with multipath and rain together, and
+// the verdict, on row 4. While values are missing there is no margin to
+// speak of, and the verdict has the whole rest of the row to name them.
+void print_verdict(const design& d, const analysis_figures& a) {
+  print_at(objective_at, "%6.3f %%", d.objective);
+  constexpr int rest = con::cols - needed_at.x + 1;
+  char line[rest + 1];
+  if (a.vd.kind == verdict_kind::needs_values) {
+    verdict_line(a.vd, line, sizeof line);
+  } else {
+    constexpr int needs = 16;  // "needs  43.6 dB  "
+    if (a.needed.reachable) {
+      con::format(line, sizeof line, "needs %5.1f dB  ", a.needed.db);
+    } else {
+      con::format(line, sizeof line, "needs > 200 dB  ");
+    }
+    verdict_line(a.vd, line + needs, rest + 1 - needs);
+  }
+  print_at(needed_at, "%-*s", rest, line);
 }
 
 void print_numbers(const design& d, const figures& all) {
   const main_figures& m = all.main;
   const analysis_figures& f = all.an;
-  static shown_text a, b, rate, fmrg, mp, need4, need5, totals, tx, rx;
-  print_numbers_at(a, a_at, "a = %4.2f", terrain_factor(d.terrain));
-  print_numbers_at(b, b_at, "b = %5.3f", climate_factor(d.climate));
-  print_numbers_at(rate, rate_at, "%5.1f mm/h", double{d.rain_rate});
-  print_numbers_at(fmrg, fmrg_at, "%6.1f", double{m.b.fmrg});
-  print_numbers_at(mp, mp_outage_at, "%9.6f %% %8.1f min/yr", f.mp.outage_pct, f.mp.outage_min);
-  print_numbers_at(need4, need_9999_at, "%6.1f", f.mp.need_9999_db);
-  print_numbers_at(need5, need_99999_at, "%6.1f", f.mp.need_99999_db);
+  print_notes(f);
+  print_verdict(d, f);
+  print_at(a_at, "a = %4.2f", terrain_factor(d.terrain));
+  print_at(b_at, "b = %5.3f", climate_factor(d.climate));
+  print_at(rate_at, "%5.1f mm/h", double{d.rain_rate});
+  print_at(fmrg_at, "%7.1f", double{m.b.fmrg});
+  print_at(mp_outage_at, "%9.6f %% %8.1f min/yr ", f.mp.outage_pct, f.mp.outage_min);
+  print_at(need_9999_at, "%7.1f", f.mp.need_9999_db);
+  print_at(need_99999_at, "%7.1f", f.mp.need_99999_db);
   print_rain_block(f.rn);
-  print_numbers_at(totals, totals_at,
-                   "EIRP%6.1f dBm%6.1f dBW Total %9.6f %% %8.1f min/yr  Avail.%10.6f %%",
-                   f.eirp_dbm, f.eirp_dbw, f.tot.outage_pct, f.tot.outage_min, f.tot.avail_pct);
-  print_dish(tx, tx_dish_at, "Dish: TX", f.tx_dish);
-  print_dish(rx, rx_dish_at, "RX", f.rx_dish);
+  bounded pct = with_mark(f.tot.outage_pct, f.tot.outage_bound, 9, 6);
+  bounded min = with_mark(f.tot.outage_min, f.tot.outage_bound, 8, 1);
+  bounded avail = with_mark(f.tot.avail_pct, f.tot.avail_bound, 10, 6);
+  print_at(totals_at, "  TOTAL outage %s %% %s min/yr   Availability %s %%   ", pct.text, min.text,
+           avail.text);
+  print_dish(tx_dish_at, rx_dish_at.x - tx_dish_at.x - 1, "Dish: TX", f.tx_dish);
+  print_dish(rx_dish_at, con::cols - rx_dish_at.x + 1, "RX", f.rx_dish);
+  print_at(eirp_at, "EIRP%6.1f dBm%6.1f dBW", f.eirp_dbm, f.eirp_dbw);
+}
+
+// One cell of the table: "|%6.1f", or without decimals where that does not
+// fit its six columns, so that the figure is never cut by the next cell.
+void print_cell(int x, int row, double v) {
+  char text[32];
+  if (con::format(text, sizeof text, "|%6.1f", v) > 7) con::format(text, sizeof text, "|%6.0f", v);
+  con::gotoxy(x, row);
+  con::cputs(text);
 }
 
 void print_table(const analysis_figures& f) {
   for (int i = 0; i < profile_points; ++i) {
     const clear3& c = f.k3[i];
     int x = profile_column(i + 1);
-    print_at(field{x, k4_3_row}, "|%6.1f", double{c.k4_3});
-    print_at(field{x, k1_row}, "|%6.1f", double{c.k1});
-    print_at(field{x, k2_3_row}, "|%6.1f", double{c.k2_3});
-    print_at(field{x, lowest_ft_row}, "|%6.1f", double{c.lowest});
-    print_at(field{x, lowest_m_row}, "|%6.1f", c.lowest * m_per_ft_shown);
+    print_cell(x, k4_3_row, double{c.k4_3});
+    print_cell(x, k1_row, double{c.k1});
+    print_cell(x, k2_3_row, double{c.k2_3});
+    print_cell(x, lowest_ft_row, double{c.lowest});
+    print_cell(x, lowest_m_row, c.lowest * m_per_ft_shown);
   }
 }
 

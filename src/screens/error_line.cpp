@@ -32,6 +32,7 @@ const char err_msg[err::count][80] = {
     "ENTER a RAIN RATE between 0 and 250 mm/h.",
     "PRESS <H> for horizontal or <V> for vertical POLARIZATION.",
     "NOT A NUMBER: ",
+    "AVAILABILITY OBJECTIVE MUST BE 90 TO 99.999 %",
 };
 
 namespace {

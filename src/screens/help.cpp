@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "console/console.h"
+#include "screens/analysis_help_text.h"
 #include "screens/help_text.h"
 
 namespace {
@@ -23,32 +24,38 @@ constexpr int pg_dn = 81;
 // shorter than the screen, so writing it on row 25 never scrolls.
 constexpr char key_line[] = "PRESS: <ENTER> <\x19> <Pg Dn> <\x18> <Pg Up> <Esc> ";
 
+// A text of pages, each of lines rows of 80 characters.
+struct help_text {
+  const char* const* lines;
+  int pages;
+  int lines_per_page;
+};
+
 // Draws page pg over the whole screen, its key line on row 25.
-void page(int pg) {
+void page(const help_text& t, int pg) {
   con::clrscr();
   con::curoff();
-  for (const auto& line : help_msg[pg]) con::cputs(line);
+  for (int i = 0; i < t.lines_per_page; ++i) con::cputs(t.lines[pg * t.lines_per_page + i]);
+  con::gotoxy(1, con::rows);
   con::cputs(key_line);
 }
 
-}  // namespace
-
-void help() {
+void pager(const help_text& t) {
   con::saved_screen scrn_buff;
   con::window(1, 1, con::cols, con::rows);
   con::gettext(1, 1, con::cols, con::rows, &scrn_buff);
 
   int pg = 0;
-  page(pg);
+  page(t, pg);
   for (;;) {
     int ch = con::getch();
     if (ch == 0) ch = con::getch();
     if (ch == enter || ch == down || ch == pg_dn) {
-      if (pg < help_pages - 1) ++pg;
-      page(pg);
+      if (pg < t.pages - 1) ++pg;
+      page(t, pg);
     } else if (ch == up || ch == pg_up) {
       if (pg > 0) --pg;
-      page(pg);
+      page(t, pg);
     } else if (ch == esc) {
       break;
     }
@@ -56,4 +63,14 @@ void help() {
 
   con::curon();
   con::puttext(1, 1, con::cols, con::rows, &scrn_buff);
+}
+
+}  // namespace
+
+void help() {
+  pager({&help_msg[0][0], help_pages, help_lines});
+}
+
+void analysis_help() {
+  pager({&analysis_help_msg[0][0], analysis_help_pages, analysis_help_lines});
 }

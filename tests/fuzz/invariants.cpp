@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/figures.h"
 #include "console/console.h"
 #include "console/files.h"
 #include "console/headless.h"
@@ -84,6 +85,25 @@ bool analysis_page_up() {
   return cells(field{1, 1}, 20) == "RELIABILITY ANALYSIS";
 }
 
+// The verdict holds to its figures: MEETS never stands beside a total above
+// the outage the objective allows, and without a fade margin (a value it
+// needs never entered) there is no verdict but what it needs. The page's
+// verdict row shows MEETS only where the figures do.
+std::string check_verdict(const design& d) {
+  figures f = compute_figures(d);
+  const verdict& v = f.an.vd;
+  const entered_marks& e = d.entered;
+  bool fade_known =
+      e.frq && e.path && e.tx_pwr && e.tx_ant && e.rx_ant && e.tx_line && e.rx_line && e.rx_sens;
+  if (!fade_known && v.kind != verdict_kind::needs_values) return "a verdict without a fade margin";
+  if (v.kind == verdict_kind::meets && f.an.tot.outage_pct > 100 - d.objective)
+    return "MEETS beside a total above the budget";
+  bool shows_meets = cells(field{1, 4}, 80).find("MEETS") != std::string::npos;
+  if (shows_meets != (v.kind == verdict_kind::meets))
+    return "the page's verdict is not the figures'";
+  return "";
+}
+
 // The page shows the analysis values as they stand: the choices by name,
 // and the rain rate once the frequency and path are known.
 std::string check_page(const design& d) {
@@ -94,7 +114,7 @@ std::string check_page(const design& d) {
   } names[] = {
       {"terrain", {12, 6}, terrain_name(d.terrain)},
       {"climate", {12, 7}, climate_name(d.climate)},
-      {"polarization", {57, 7}, pol_name(d.polarization)},
+      {"polarization", {58, 7}, pol_name(d.polarization)},
   };
   for (const auto& n : names) {
     std::string now = cells(n.at, static_cast<int>(std::strlen(n.text)) + 1);
@@ -104,8 +124,9 @@ std::string check_page(const design& d) {
   if (d.frq > 0 && d.path > 0) {
     char rate[16];
     std::snprintf(rate, sizeof rate, "%5.1f mm/h", double{d.rain_rate});
-    if (cells(field{57, 6}, 10) != rate)
+    if (cells(field{58, 6}, 10) != rate)
       return "the rain rate is not shown as " + std::string(rate);
+    if (std::string verdict = check_verdict(d); !verdict.empty()) return verdict;
   }
   return "";
 }

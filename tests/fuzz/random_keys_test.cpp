@@ -28,7 +28,7 @@ TEST(fuzz_invariants, hold_for_every_seed_session) {
 // and then a whole entry, so that W has whole designs to write.
 std::string random_keys(std::mt19937& rng) {
   static const std::string common =
-      "FPTRCLHVAWfptrclhvawKMkmDWUSAEdwusaeTCRPSMHVDYyNxdf/0123456789.-+e \r\n\b\x1b\x1b";
+      "FPTRCLHVAWOfptrclhvawoKMkmDWUSAEdwusaeTCRPSMHVDYyNxdf/0123456789.-+e \r\n\b\x1b\x1b";
   std::uniform_int_distribution<int> len(1, 120), pick(0, 99), byte(0, 255);
   std::string keys;
   for (int n = len(rng); n > 0; --n) {
@@ -42,9 +42,11 @@ std::string random_keys(std::mt19937& rng) {
       keys += static_cast<char>(byte(rng));
     } else if (p < 98) {
       static const char* const entries[] = {
-          "F2.4\n",  "PK30\n",    "PM0.5\n",      "TA30\n",    "TL2.5\n",   "TPW5\n",    "TPD-3\n",
-          "TEM80\n", "TEF0\n",    "RA28\n",       "RL0\n",     "RSU2\n",    "RSD0\n",    "REF400\n",
-          "LLink\n", "ATMCH\x1b", "AR42\nPH\x1b", "Wd.keys\n", "Wold.x\nY", "Wold.x\nN",
+          "F2.4\n",         "PK30\n",          "PM0.5\n",   "TA30\n",    "TL2.5\n",
+          "TPW5\n",         "TPD-3\n",         "TEM80\n",   "TEF0\n",    "RA28\n",
+          "RL0\n",          "RSU2\n",          "RSD0\n",    "REF400\n",  "LLink\n",
+          "ATMCH\x1b",      "AR42\nPH\x1b",    "Wd.keys\n", "Wold.x\nY", "Wold.x\nN",
+          "AO99.999\n\x1b", "AO95\nR95\n\x1b", "RSD45\n",
       };
       keys += entries[static_cast<std::size_t>(byte(rng)) % std::size(entries)];
     } else {

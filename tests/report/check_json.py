@@ -14,11 +14,12 @@ when there is one; prints "ok" and exits 0 otherwise.
 import json
 import struct
 import sys
+from decimal import ROUND_CEILING, ROUND_FLOOR, Decimal
 
 EXPECTED_NAMES = {
-    "": ["program", "version", "label", "link", "results"],
+    "": ["program", "version", "file", "label", "missing", "link", "results"],
     "link": ["frequency_ghz", "path_mi", "path_km", "tx", "rx", "terrain", "terrain_factor",
-             "climate", "climate_factor", "rain_rate_mm_h", "polarization"],
+             "climate", "climate_factor", "rain_rate_mm_h", "polarization", "objective_percent"],
     "link.tx": ["antenna_gain_db", "line_loss_db", "power_dbm", "power_w", "elevation_ft",
                 "elevation_m"],
     "link.rx": ["antenna_gain_db", "line_loss_db", "sensitivity_dbm", "sensitivity_uv",
@@ -32,8 +33,9 @@ EXPECTED_NAMES = {
                   "margin_for_99_999_db"],
     "rain": ["k", "alpha", "specific_loss_db_km", "effective_path_km", "fade_at_0_01_percent_db",
              "fade_at_0_001_percent_db", "outage_percent", "outage_min_per_year",
-             "outage_beyond"],
-    "total": ["outage_percent", "outage_min_per_year", "availability_percent"],
+             "outage_bound"],
+    "total": ["outage_percent", "outage_min_per_year", "availability_percent", "outage_bound",
+              "needed_margin_db", "verdict"],
     "dish": ["tx", "rx"],
     "dish.end": ["diameter_ft", "diameter_m", "beamwidth_deg"],
 }
@@ -56,6 +58,28 @@ def numeric(v, where):
         problems.append(f"{where}: {v!r} is not a JSON number")
         return 0.0
     return float(v)
+
+
+def bound(v, width, decimals, kind):
+    """A bounded figure as the page shows it: its mark, then the number
+    rounded the way that keeps the text true, up after "<" and down after
+    ">", exactly on the binary value."""
+    if kind is None:
+        return " " + "%*.*f" % (width, decimals, v)
+    q = Decimal(v).quantize(Decimal(1).scaleb(-decimals),
+                            rounding=ROUND_CEILING if kind == "below" else ROUND_FLOOR)
+    return ("<" if kind == "below" else ">") + format(q, "%d.%df" % (width, decimals))
+
+
+def opposite(kind):
+    return {None: None, "above": "below", "below": "above"}[kind]
+
+
+def present(*values):
+    """A figure the JSON gives: null where a value it needs was never
+    entered, and then the screen's figure, taken with 0 for it, is not
+    compared."""
+    return all(v is not None for v in values)
 
 
 def check(screen, x, y, text, what):
@@ -122,9 +146,11 @@ def main():
     r = design["results"]
     names("results", r)
     check(main_screen, 42, 7, "%6.1f" % single(r, "path_loss_db"), "loss")
-    check(main_screen, 42, 8, "%6.1f" % single(r, "fade_margin_db"), "fade margin")
-    check(main_screen, 42, 9, "%6.1f/%6.1f" % (single(r, "received_dbm"), double(r, "received_uv")),
-          "received")
+    if present(r["fade_margin_db"]):
+        check(main_screen, 42, 8, "%6.1f" % single(r, "fade_margin_db"), "fade margin")
+    if present(r["received_dbm"]):
+        check(main_screen, 42, 9, "%6.1f/%6.1f" % (single(r, "received_dbm"),
+                                                   double(r, "received_uv")), "received")
     check(main_screen, 30, 11, "%6.1fm/%6.1fft" % (double(r, "fresnel_06_mid_m"),
                                                    single(r, "fresnel_06_mid_ft")), "fresnel")
     if len(r["profile"]) != 11:
@@ -134,10 +160,12 @@ def main():
         x = 7 * (i + 1) - 4
         if numeric(p["percent"], "percent") != 10 * i:
             problems.append(f"profile {i}: percent {p['percent']}")
-        check(main_screen, x, 13, "|%6.1f" % double(p, "clear_k1_m"), f"clear m {i}")
-        check(main_screen, x, 14, "|%6.1f" % single(p, "clear_k1_ft"), f"clear ft {i}")
         check(main_screen, x, 16, "|%6.1f" % double(p, "distance_km"), f"km {i}")
         check(main_screen, x, 17, "|%6.1f" % double(p, "distance_mi"), f"mi {i}")
+        if not present(p["clear_k1_ft"]):
+            continue
+        check(main_screen, x, 13, "|%6.1f" % double(p, "clear_k1_m"), f"clear m {i}")
+        check(main_screen, x, 14, "|%6.1f" % single(p, "clear_k1_ft"), f"clear ft {i}")
         check(page, x, 16, "|%6.1f" % single(p, "clear_k4_3_ft"), f"K=4/3 {i}")
         check(page, x, 17, "|%6.1f" % single(p, "clear_k1_ft"), f"K=1 {i}")
         check(page, x, 18, "|%6.1f" % single(p, "clear_k2_3_ft"), f"K=2/3 {i}")
@@ -149,37 +177,50 @@ def main():
     check(page, 24, 6, "a = %4.2f" % double(link, "terrain_factor"), "a")
     check(page, 12, 7, link["climate"], "climate")
     check(page, 24, 7, "b = %5.3f" % double(link, "climate_factor"), "b")
-    check(page, 57, 6, "%5.1f mm/h" % single(link, "rain_rate_mm_h"), "rain rate")
-    check(page, 57, 7, {"H": "horizontal", "V": "vertical"}[link["polarization"]], "polarization")
-    check(page, 26, 8, "%6.1f" % single(r, "fade_margin_db"), "page fade margin")
+    check(page, 58, 6, "%5.1f mm/h" % single(link, "rain_rate_mm_h"), "rain rate")
+    check(page, 58, 7, {"H": "horizontal", "V": "vertical"}[link["polarization"]], "polarization")
+    check(page, 13, 4, "%6.3f %%" % double(link, "objective_percent"), "objective")
+    t = r["total"]
+    names("total", t)
+    if present(t["needed_margin_db"]):
+        check(page, 23, 4, "needs %5.1f dB" % double(t, "needed_margin_db"), "needed margin")
+    if present(r["fade_margin_db"]):
+        check(page, 24, 8, "%7.1f" % single(r, "fade_margin_db"), "page fade margin")
     m = r["multipath"]
     names("multipath", m)
-    check(page, 10, 9, "%9.6f %% %8.1f min/yr" % (double(m, "outage_percent"),
-                                                 double(m, "outage_min_per_year")), "multipath")
-    check(page, 26, 10, "%6.1f" % double(m, "margin_for_99_99_db"), "99.99 %")
-    check(page, 26, 11, "%6.1f" % double(m, "margin_for_99_999_db"), "99.999 %")
+    if present(m["outage_percent"]):
+        check(page, 10, 9, "%9.6f %% %8.1f min/yr" % (double(m, "outage_percent"),
+                                                     double(m, "outage_min_per_year")),
+              "multipath")
+    check(page, 29, 10, "%7.1f" % double(m, "margin_for_99_99_db"), "99.99 %")
+    check(page, 29, 11, "%7.1f" % double(m, "margin_for_99_999_db"), "99.999 %")
     rain = r["rain"]
     if rain is not None:
         names("rain", rain)
-        check(page, 39, 8, "Specific loss:  %7.3f dB/km" % double(rain, "specific_loss_db_km"),
+        check(page, 40, 8, "Specific loss:  %7.3f dB/km" % double(rain, "specific_loss_db_km"),
               "specific loss")
-        check(page, 39, 9, "Effective path:  %6.2f km" % double(rain, "effective_path_km"),
+        check(page, 40, 9, "Effective path:  %6.2f km" % double(rain, "effective_path_km"),
               "effective path")
-        check(page, 39, 10, "A0.01 dB: %6.1f   A0.001 dB: %6.1f" % (
+        check(page, 40, 10, "A0.01 dB: %6.1f   A0.001 dB: %6.1f" % (
             double(rain, "fade_at_0_01_percent_db"), double(rain, "fade_at_0_001_percent_db")),
             "fades")
-        beyond = rain["outage_beyond"]
-        pct, mins = double(rain, "outage_percent"), double(rain, "outage_min_per_year")
-        text = {None: " %9.6f %%  %8.1f" % (pct, mins), "below": "<%9.6f %% <%8.1f" % (pct, mins),
-                "above": "%10s %% >%8.1f" % ("> 1", mins)}[beyond]
-        check(page, 39, 11, "Outage " + text + " min/yr", "rain outage")
-    t = r["total"]
-    names("total", t)
-    check(page, 1, 12, "EIRP%6.1f dBm%6.1f dBW Total %9.6f %% %8.1f min/yr  Avail.%10.6f %%" % (
-        double(r, "eirp_dbm"), double(r, "eirp_dbw"), double(t, "outage_percent"),
-        double(t, "outage_min_per_year"), double(t, "availability_percent")), "totals")
+        if present(rain["outage_percent"]):
+            kind = rain["outage_bound"]
+            pct, mins = double(rain, "outage_percent"), double(rain, "outage_min_per_year")
+            shown = "%10s" % "> 1" if kind == "above" else bound(pct, 9, 6, kind)
+            check(page, 40, 11, "Outage %s %% %s min/yr" % (shown, bound(mins, 8, 1, kind)),
+                  "rain outage")
+    if present(t["outage_percent"]):
+        kind = t["outage_bound"]
+        check(page, 1, 12, "  TOTAL outage %s %% %s min/yr   Availability %s %%" % (
+            bound(double(t, "outage_percent"), 9, 6, kind),
+            bound(double(t, "outage_min_per_year"), 8, 1, kind),
+            bound(double(t, "availability_percent"), 10, 6, opposite(kind))), "totals")
+    if present(r["eirp_dbm"]):
+        check(page, 1, 14, "EIRP%6.1f dBm%6.1f dBW" % (double(r, "eirp_dbm"), double(r, "eirp_dbw")),
+              "EIRP")
     names("dish", r["dish"])
-    for end, x, lead in (("tx", 1, "Dish: TX"), ("rx", 42, "RX")):
+    for end, x, lead in (("tx", 1, "Dish: TX"), ("rx", 43, "RX")):
         d = r["dish"][end]
         if d is None:
             check(page, x, 13, lead + " no dish", "dish " + end)

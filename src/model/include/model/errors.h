@@ -29,12 +29,13 @@ enum code : int {
   rx_sens_range,
   rx_elev_unit,  // unit key not F or M
   rx_elev_range,
-  terrain_key,   // on the analysis page: not S, A or M
-  climate_key,   // not H, T or D
-  rain_range,    // rain rate out of range
-  pol_key,       // not H or V
-  not_a_number,  // a line that is not one decimal number; the line follows the message
-  count          // how many messages there are
+  terrain_key,      // on the analysis page: not S, A or M
+  climate_key,      // not H, T or D
+  rain_range,       // rain rate out of range
+  pol_key,          // not H or V
+  not_a_number,     // a line that is not one decimal number; the line follows the message
+  objective_range,  // on the analysis page: availability objective out of range
+  count             // how many messages there are
 };
 
 }  // namespace err

@@ -58,7 +58,7 @@ enum class key_page {
 
 struct report_field {
   row_kind kind;
-  const char* json;  // its name in the JSON; nullptr: not in the JSON (or an array's element)
+  const char* json;  // its name in the JSON; "": an array's element; nullptr: not in the JSON
   const char* csv;   // its CSV column; nullptr: not in the CSV
   int csv_col;       // where that column stands, 1 first
   const char* unit;  // the unit its names say, for the reader of the table

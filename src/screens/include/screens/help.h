@@ -2,3 +2,5 @@
 #pragma once
 
 void help();
+// The analysis page's own help, with the same keys.
+void analysis_help();
