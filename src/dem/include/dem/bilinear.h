@@ -19,7 +19,7 @@ inline bool bilinear(const cell& k, double& h_m) {
   const double w[4] = {(1 - k.fr) * (1 - k.fc), (1 - k.fr) * k.fc, k.fr * (1 - k.fc), k.fr * k.fc};
   double sum = 0, weighed = 0;
   for (int i = 0; i < 4; ++i) {
-    if (!k.valid[i] || w[i] == 0) continue;
+    if (!k.valid[i]) continue;
     sum += w[i];
     weighed += w[i] * k.h_m[i];
   }
