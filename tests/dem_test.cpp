@@ -133,14 +133,24 @@ TEST_F(dem_files, example_6_every_point_is_the_closed_form) {
         << j;
 }
 
-// Two reads of 4 bytes a point, one per row of its cell: never the file.
-TEST_F(dem_files, reads_only_the_bytes_each_point_needs) {
+// Reads of at most 256 KiB, each a stretch ahead of the path: example 6's
+// path runs north over rows 800 to 680 (121 rows of 2402 bytes); never the
+// file, and not a stretch for each point (364 of them would be 95 MB).
+TEST_F(dem_files, reads_stretches_ahead_of_the_path) {
   mwtest::write_example6(at("N34W119.hgt"));
   dem::profile p = example6();
   ASSERT_EQ(p.error, "");
-  EXPECT_EQ(files_.reads, 2 * 364);
-  EXPECT_EQ(files_.bytes, 8 * 364);
-  EXPECT_EQ(files_.largest, 4u);
+  EXPECT_LE(files_.largest, 262144u);
+  EXPECT_LE(files_.bytes, 121 * 2402 + 2 * 262144);
+  // Going south, the same.
+  geodesic_line back(mwtest::example6_rx.lat_deg, mwtest::example6_rx.lon_deg,
+                     mwtest::example6_tx.lat_deg, mwtest::example6_tx.lon_deg);
+  files_.bytes = 0;
+  dem::profile q = dem::sample_profile(
+      mwtest::path_along(back, mwtest::example6_rx, mwtest::example6_tx), dir_.path(), no_gdal());
+  ASSERT_EQ(q.error, "");
+  EXPECT_LE(files_.bytes, 121 * 2402 + 2 * 262144);
+  EXPECT_NEAR(q.points[0].ground_ft, p.points.back().ground_ft, 1e-9);
 }
 
 // A 1" tile: the step is 30 m, and the grid 3600 intervals a side.
