@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -369,6 +370,24 @@ TEST_F(dem_files, other_dems_without_the_module) {
   EXPECT_EQ(p.warnings, std::vector<std::string>{"GDAL module " + at("lib/mwpath-gdal.so") +
                                                  " not found: DEM files other than .hgt are not "
                                                  "read"});
+  // Something else in the module's place.
+  dir_.write("bogus.so", "not a shared library");
+  o.gdal_module = at("bogus.so");
+  p = example6(o);
+  EXPECT_EQ(p.error, "no elevation tile N34W119.hgt in " + dir_.path());
+  ASSERT_EQ(p.warnings.size(), 1u);
+  EXPECT_EQ(p.warnings[0].rfind("GDAL module " + at("bogus.so") + " does not load (", 0), 0u)
+      << p.warnings[0];
+}
+
+// The module is looked for beside the program: in the build folder here.
+TEST(dem_module, beside_the_program) {
+#ifdef MWPATH_GDAL_MODULE
+  EXPECT_EQ(std::filesystem::canonical(dem::gdal_module_path()),
+            std::filesystem::canonical(MWPATH_GDAL_MODULE));
+#else
+  EXPECT_EQ(dem::gdal_module_path(), "");  // a build without GDAL
+#endif
 }
 
 }  // namespace
