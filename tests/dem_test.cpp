@@ -143,14 +143,17 @@ TEST_F(dem_files, reads_stretches_ahead_of_the_path) {
   ASSERT_EQ(p.error, "");
   EXPECT_LE(files_.largest, 262144u);
   EXPECT_LE(files_.bytes, 121 * 2402 + 2 * 262144);
+  EXPECT_LE(files_.reads, 3);  // not a read or two a point: the 121 rows fit in two stretches
   // Going south, the same.
   geodesic_line back(mwtest::example6_rx.lat_deg, mwtest::example6_rx.lon_deg,
                      mwtest::example6_tx.lat_deg, mwtest::example6_tx.lon_deg);
   files_.bytes = 0;
+  files_.reads = 0;
   dem::profile q = dem::sample_profile(
       mwtest::path_along(back, mwtest::example6_rx, mwtest::example6_tx), dir_.path(), no_gdal());
   ASSERT_EQ(q.error, "");
   EXPECT_LE(files_.bytes, 121 * 2402 + 2 * 262144);
+  EXPECT_LE(files_.reads, 3);
   EXPECT_NEAR(q.points[0].ground_ft, p.points.back().ground_ft, 1e-9);
 }
 

@@ -35,6 +35,23 @@ struct tile {
   std::string name;  // as the folder spells it
 };
 
+// The stretch of a tile read last. A point needs two samples from each of
+// two rows; reading those 4 bytes twice a point costs two system calls,
+// which were most of the time a profile took, so a read takes a stretch of
+// the file ahead of the path instead (rows after the point for a path
+// going south or east in the file, before it for one going north or west),
+// and the next points find their samples there. 256 KiB (36 rows of a 1"
+// tile, 109 of a 3") read fastest of 8 KiB to 1 MiB on a 100 km profile;
+// bounded, so the memory a profile takes does not grow with the tiles.
+inline constexpr long long segment_bytes = 256LL * 1024;
+struct segment {
+  int tile = -1;        // which tile it holds, -1 none
+  long long start = 0;  // its bytes' offsets in the tile, [start, end)
+  long long end = 0;
+  long long last = -1;  // the offset the last point needed, for the path's direction
+  std::vector<unsigned char> bytes = std::vector<unsigned char>(segment_bytes);
+};
+
 // Another DEM file, opened through the module when first needed.
 struct other_file {
   std::string name;
@@ -57,6 +74,9 @@ struct elevations::state {
 
   std::map<std::pair<int, int>, int> tiles_at;  // (lat0, lon0) -> index in tiles, -1 missing
   std::vector<tile> tiles;
+  std::pair<int, int> last_key{1000, 1000};  // the square found last, and its tile
+  int last_tile = -1;
+  segment seg;
 
   const mwpath_gdal* gdal = nullptr;
   bool gdal_tried = false;
@@ -112,7 +132,12 @@ struct elevations::state {
   // none, -2 when it cannot be used (error says why).
   int find_tile(int lat0, int lon0) {
     auto key = std::make_pair(lat0, lon0);
-    if (auto it = tiles_at.find(key); it != tiles_at.end()) return it->second;
+    if (key == last_key) return last_tile;  // most points lie in the tile before them
+    if (auto it = tiles_at.find(key); it != tiles_at.end()) {
+      last_key = key;
+      last_tile = it->second;
+      return last_tile;
+    }
     auto named = hgt_names.find(lower(tile_name(lat0, lon0)));
     if (named == hgt_names.end()) {
       tiles_at[key] = -1;
@@ -137,29 +162,51 @@ struct elevations::state {
     return index;
   }
 
-  // The ground at row r and column c of a tile.
-  height read_tile(const tile& t, double r, double c) {
+  // The bytes of tile ti from a to b (a row pair's samples), from the
+  // segment, read anew when they are not there; nullptr when the read fails.
+  // A new segment reaches a row behind the point too, so that a path along
+  // a row, either way, stays in it.
+  const unsigned char* tile_bytes(int ti, long long a, long long b) {
+    const tile& t = tiles[static_cast<std::size_t>(ti)];
+    bool forward = seg.last < 0 || a >= seg.last;
+    seg.last = a;
+    if (seg.tile != ti || a < seg.start || b > seg.end) {
+      long long row = static_cast<long long>(t.n + 1) * 2;
+      long long size = row * (t.n + 1);
+      long long start = forward ? std::max(0LL, a - row) : std::max(0LL, b + row - segment_bytes);
+      long long end = std::min(size, start + segment_bytes);
+      seg.tile = -1;
+      long got =
+          files.read_at(t.handle, start, seg.bytes.data(), static_cast<unsigned long>(end - start));
+      if (got != end - start) {
+        error = "cannot read " + t.name + ": " +
+                (got < 0 ? std::strerror(static_cast<int>(-got)) : "file is short");
+        return nullptr;
+      }
+      seg.tile = ti;
+      seg.start = start;
+      seg.end = end;
+    }
+    return seg.bytes.data() + (a - seg.start);
+  }
+
+  // The ground at row r and column c of tile ti.
+  height read_tile(int ti, double r, double c) {
+    const tile& t = tiles[static_cast<std::size_t>(ti)];
     cell_at at = locate(r, c, t.n, t.n);
     cell k{};
     k.fr = at.fr;
     k.fc = at.fc;
-    // Two reads of two samples each, one per row: only the bytes needed.
-    for (int row = 0; row < 2; ++row) {
-      unsigned char b[4];
-      long long offset = (static_cast<long long>(at.r0 + row) * (t.n + 1) + at.c0) * 2;
-      long got = files.read_at(t.handle, offset, b, sizeof b);
-      if (got != static_cast<long>(sizeof b)) {
-        error = "cannot read " + t.name + ": " +
-                (got < 0 ? std::strerror(static_cast<int>(-got)) : "file is short");
-        return {height::failed, 0, -1};
-      }
-      for (std::size_t col = 0; col < 2; ++col) {
-        auto v = static_cast<std::int16_t>(
-            static_cast<std::uint16_t>(b[2 * col] << 8 | b[2 * col + 1]));  // big-endian
-        std::size_t i = static_cast<std::size_t>(row) * 2 + col;
-        k.h_m[i] = v;
-        k.valid[i] = v != hgt_void;
-      }
+    long long row_bytes = static_cast<long long>(t.n + 1) * 2;
+    long long first = (static_cast<long long>(at.r0) * (t.n + 1) + at.c0) * 2;
+    const unsigned char* b = tile_bytes(ti, first, first + row_bytes + 4);
+    if (b == nullptr) return {height::failed, 0, -1};
+    for (std::size_t i = 0; i < 4; ++i) {
+      // (r0, c0), (r0, c0 + 1), then the same a row on.
+      const unsigned char* at_i = b + (i < 2 ? 0 : row_bytes) + 2 * (i % 2);
+      auto v = static_cast<std::int16_t>(static_cast<std::uint16_t>(at_i[0] << 8 | at_i[1]));
+      k.h_m[i] = v;  // big-endian
+      k.valid[i] = v != hgt_void;
     }
     double h = 0;
     if (!bilinear(k, h)) return {height::void_point, 0, t.source};
@@ -195,10 +242,8 @@ struct elevations::state {
       }
       if (t < 0) continue;
       found = true;
-      const tile& k = tiles[static_cast<std::size_t>(t)];
-      double r = (c[i].lat0 + 1 - lat) * k.n;
-      double col = (c[i].lon - c[i].lon0) * k.n;
-      return read_tile(k, r, col);
+      int n = tiles[static_cast<std::size_t>(t)].n;
+      return read_tile(t, (c[i].lat0 + 1 - lat) * n, (c[i].lon - c[i].lon0) * n);
     }
     return {height::failed, 0, -1};
   }
