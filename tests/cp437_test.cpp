@@ -34,6 +34,14 @@ TEST(cp437, typed_glyphs_of_control_codes_give_nothing) {
   EXPECT_EQ(con::unicode_to_cp437(U'€'), 0);
 }
 
+// A coordinate's primes, which the code page lacks, come as the apostrophe
+// and the quote that stand for them, rather than not at all.
+TEST(cp437, typed_primes_are_the_apostrophe_and_the_quote) {
+  EXPECT_EQ(con::unicode_to_cp437(U'′'), '\'');
+  EXPECT_EQ(con::unicode_to_cp437(U'″'), '"');
+  EXPECT_EQ(con::unicode_to_cp437(U'°'), 0xF8);
+}
+
 TEST(cp437, ascii_look_alikes) {
   struct {
     int code;

@@ -36,14 +36,16 @@ constexpr char high_ascii[] =
 static_assert(sizeof low_ascii == 32 + 1 && sizeof high_ascii == 128 + 1);
 
 // Characters typed in their other Unicode spellings that the PC shows with
-// the same glyph: Greek beta and mu, the ohm and n-ary sum signs, and so on.
+// the same glyph: Greek beta and mu, the ohm and n-ary sum signs, and so on;
+// and the prime and double prime of a typed coordinate, which the code page
+// lacks, as the apostrophe and quote that stand for them.
 struct alias {
   char32_t u;
   std::uint8_t c;
 };
 constexpr alias aliases[] = {
-    {U'β', 0xE1}, {U'μ', 0xE6}, {U'Ω', 0xEA}, {U'∑', 0xE4},      {U'∈', 0xEE},
-    {U'ϕ', 0xED}, {U'ø', 0xED}, {U'∅', 0xED}, {U'\u00A0', 0xFF},
+    {U'β', 0xE1}, {U'μ', 0xE6}, {U'Ω', 0xEA},      {U'∑', 0xE4}, {U'∈', 0xEE}, {U'ϕ', 0xED},
+    {U'ø', 0xED}, {U'∅', 0xED}, {U'\u00A0', 0xFF}, {U'′', '\''}, {U'″', '"'},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "console/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>  // renameat2 and its flags (glibc, musl)
@@ -393,6 +394,57 @@ file_read real_files::read(const char* name, read_scope scope, std::size_t max_b
   }
   close(fd);
   return {0, nullptr};
+}
+
+file_in real_files::open_in(const char* name) {
+  // Without blocking on a pipe, and checked on what was opened, not on the
+  // name, which could change in between.
+  int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return {-1, errno, 0};
+  struct stat st {};
+  int e = 0;
+  if (fstat(fd, &st) != 0)
+    e = errno;
+  else if (S_ISDIR(st.st_mode))
+    e = EISDIR;
+  else if (!S_ISREG(st.st_mode))
+    e = EINVAL;
+  if (e != 0) {
+    close(fd);
+    return {-1, e, 0};
+  }
+  return {fd, 0, static_cast<long long>(st.st_size)};
+}
+
+long real_files::read_at(int handle, long long offset, void* buf, unsigned long n) {
+  unsigned long done = 0;
+  while (done < n) {
+    ssize_t got = pread(handle, static_cast<char*>(buf) + done, n - done,
+                        static_cast<off_t>(offset + static_cast<long long>(done)));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -errno;
+    if (got == 0) break;
+    done += static_cast<unsigned long>(got);
+  }
+  return static_cast<long>(done);
+}
+
+void real_files::close_in(int handle) {
+  close(handle);
+}
+
+int real_files::list(const char* folder, std::vector<std::string>& names) {
+  DIR* d = opendir(folder);
+  if (d == nullptr) return errno;
+  errno = 0;
+  while (const dirent* e = readdir(d)) {
+    std::string_view n = e->d_name;
+    if (n != "." && n != "..") names.emplace_back(n);
+    errno = 0;
+  }
+  int e = errno;
+  closedir(d);
+  return e;
 }
 
 }  // namespace con

@@ -1,14 +1,17 @@
 // The file system as the program uses it: to look at a target by stat, to
 // write a file whole, atomically, only if it is still the file that was
-// looked at, and to read one whole. The program is handed the store it
+// looked at, to read one whole, and to read a folder's names and a file's
+// bytes at offsets (the elevation tiles). The program is handed the store it
 // works through, so that tests and the fuzz harnesses hand it a recorder
 // and no random key can touch a file.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace con {
 
@@ -56,6 +59,13 @@ enum class read_scope {
                // without "/", never through a symbolic link, never a pipe or a device
 };
 
+// A file opened for reading at offsets.
+struct file_in {
+  int handle;      // for read_at and close_in; -1 when the open failed
+  int err;         // the errno of a failed open, else 0
+  long long size;  // its size in bytes
+};
+
 class file_store {
  public:
   virtual ~file_store() = default;
@@ -69,6 +79,19 @@ class file_store {
   // file is refused, not cut. Never blocks on a pipe.
   virtual file_read read(const char* name, read_scope scope, std::size_t max_bytes,
                          std::string& out) = 0;
+
+  // The reads refuse unless a store says otherwise.
+  // Opens a regular file for reading (a folder, a device or a pipe is
+  // refused, and opening one never blocks).
+  virtual file_in open_in(const char* /*name*/) { return {-1, EROFS, 0}; }
+  // Reads up to n bytes at offset; returns the count (short only at the
+  // end of the file), or -errno.
+  virtual long read_at(int /*handle*/, long long /*offset*/, void* /*buf*/, unsigned long /*n*/) {
+    return -EROFS;
+  }
+  virtual void close_in(int /*handle*/) {}
+  // The names in folder, without . and .., in no order; 0 or the errno.
+  virtual int list(const char* /*folder*/, std::vector<std::string>& /*names*/) { return EROFS; }
 };
 
 // A store that refuses all: every look, write and read fails with EROFS.
@@ -90,6 +113,10 @@ class real_files : public file_store {
   write_result write(const char* name, const file_look& asked, std::string_view text) override;
   file_read read(const char* name, read_scope scope, std::size_t max_bytes,
                  std::string& out) override;
+  file_in open_in(const char* name) override;
+  long read_at(int handle, long long offset, void* buf, unsigned long n) override;
+  void close_in(int handle) override;
+  int list(const char* folder, std::vector<std::string>& names) override;
 
  protected:
   // How a temporary file takes the target's place.

@@ -1,0 +1,71 @@
+// The ground at any point, read from a folder of elevation files: SRTM .hgt
+// tiles by the program itself, every other DEM through the GDAL module.
+// Every file is reached through the console's file store, except the other
+// DEMs, which GDAL opens itself by the names the store listed.
+#pragma once
+
+#include "console/files.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dem {
+
+// Where the GDAL module is: beside the program (installed under
+// lib/mwpath/ beside bin/, or in the build folder beside mwpath); empty in
+// a build without GDAL.
+std::string gdal_module_path();
+
+// Unloads the GDAL module, if it was loaded, after it has shut GDAL down:
+// the program calls it once, on its way out, before exit() begins (from
+// main, before it returns), with no elevations left. Other DEMs are not
+// read after it. Without it the module stays until the end and GDAL is not
+// shut down: nothing goes wrong, but the leak checker sees what it held.
+void unload_gdal();
+
+struct height {
+  enum state_t {
+    valid,       // m holds the ground
+    void_point,  // the data has a void there
+    failed,      // no data for the point, or a file could not be read: see error()
+  } state;
+  double m;    // metres above the geoid, when valid
+  int source;  // the file it came from, an index into sources(); -1 when failed
+};
+
+class elevations {
+ public:
+  // folder as typed; gdal_module the module's path ("" for none).
+  // Reads through files, which must outlive it.
+  elevations(con::file_store& files, std::string folder, std::string gdal_module);
+  ~elevations();
+  elevations(const elevations&) = delete;
+  elevations& operator=(const elevations&) = delete;
+
+  // The ground at lat (-90 to 90) and lon (-180 to 180, 180 read as -180)
+  // degrees: from the .hgt tile floor(lat), floor(lon), or on its edge the
+  // neighbour across it when that tile is missing; without a tile, from the
+  // first other DEM by name that covers the point.
+  height at(double lat_deg, double lon_deg);
+
+  // Why the last at() failed: "no elevation tile N34W119.hgt in DIR",
+  // "no DEM covers 34.500000, -118.250000", "N34W119.hgt is 1000 bytes, not
+  // a 1\" or 3\" tile", a file that cannot be read.
+  const std::string& error() const;
+  // The files read so far, in the order first read: "N34W119.hgt".
+  const std::vector<std::string>& sources() const;
+  // The step of the data of a source, metres: 30 (1"), 90 (3"), or an other
+  // DEM's row spacing.
+  double step_m(int source) const;
+  // What a user should know besides: a file refused ("dem.tif: rotated
+  // raster"), or that other DEM files are there but cannot be read ("built
+  // without GDAL: ...", "GDAL module ... not found: ..."). Each once.
+  const std::vector<std::string>& notes() const;
+
+ private:
+  struct state;
+  std::unique_ptr<state> s_;
+};
+
+}  // namespace dem

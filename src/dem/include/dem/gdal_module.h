@@ -1,0 +1,62 @@
+/* The plain C interface between mwpath and its GDAL module, mwpath-gdal.so:
+   the program opens the module with dlopen only when a folder's other DEM
+   files are needed, so GDAL costs nothing when only .hgt tiles are read.
+   The module exports one function, mwpath_gdal_module; everything else is
+   reached through the table it returns. Nothing C++ crosses the line: the
+   program carries its own C++ runtime and the module GDAL's. */
+#ifndef MWPATH_DEM_GDAL_MODULE_H
+#define MWPATH_DEM_GDAL_MODULE_H
+
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define MWPATH_GDAL_ABI 1
+
+/* One raster file, open with its band 1. */
+struct mwpath_gdal_file;
+
+/* The grid cell around a point, as dem::cell: corners (r0, c0), (r0, c0 + 1),
+   (r0 + 1, c0), (r0 + 1, c0 + 1) in metres (scale, offset and a band unit of
+   feet applied), valid 0 for the band's NoData, and the point's offsets
+   from (r0, c0) in rows and columns, 0 to 1. */
+struct mwpath_gdal_cell {
+  double h_m[4];
+  int valid[4];
+  double fr, fc;
+};
+
+struct mwpath_gdal {
+  int abi; /* MWPATH_GDAL_ABI */
+  /* Opens a file and reads its extent, geotransform, CRS, NoData, scale,
+     offset and unit, once. NULL when it cannot be used: why is then empty
+     for a file GDAL does not read as a raster, and otherwise says why it is
+     refused ("rotated raster, not read"), in at most why_size bytes. */
+  struct mwpath_gdal_file* (*open)(const char* name, char* why, size_t why_size);
+  /* The file's row spacing, metres: 30 m per arc-second of a geographic
+     raster's pixel height, the pixel height of a projected one. */
+  double (*step_m)(const struct mwpath_gdal_file* f);
+  /* The cell around (lat, lon), degrees on WGS84: 1 with the cell filled,
+     0 when the raster does not cover the point, -1 when the read failed
+     (why says so). */
+  int (*cell)(struct mwpath_gdal_file* f, double lat_deg, double lon_deg,
+              struct mwpath_gdal_cell* out, char* why, size_t why_size);
+  void (*close)(struct mwpath_gdal_file* f);
+  /* Shuts GDAL down (GDALDestroy), freeing what it holds: called once,
+     with every file closed, just before the program unloads the module
+     and while the process still runs normally (GDAL's thread-local data is
+     gone once exit has begun). Nothing of the module is used after it. */
+  void (*unload)(void);
+};
+
+/* The module's table, or NULL when its GDAL cannot start. */
+const struct mwpath_gdal* mwpath_gdal_module(void);
+typedef const struct mwpath_gdal* (*mwpath_gdal_module_fn)(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
