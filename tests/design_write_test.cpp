@@ -191,25 +191,23 @@ TEST_F(design_write, an_existing_file_is_replaced_only_on_y) {
   }
 }
 
-// A key file's own W (a key file may come from someone else): a new file in
-// the current folder only; under a report, nothing at all.
-TEST_F(design_write, a_key_files_w_only_adds_a_file_here) {
-  writes_ = write_policy::new_here;
-  files_.looks["old.keys"] = {con::file_look::regular, 0};
-  EXPECT_EQ(messages_during("Wold.keys\n"),
-            std::vector<std::string>{"DATA ERROR: CANNOT WRITE old.keys: exists"});
-  EXPECT_EQ(
-      messages_during("W../up.keys\n"),
-      std::vector<std::string>{"DATA ERROR: CANNOT WRITE ../up.keys: not in the current folder"});
-  EXPECT_EQ(messages_during("Wnew.keys\n"), std::vector<std::string>{"DESIGN WRITTEN TO new.keys"});
+// A key file's W (a key file may come from anyone) reads its name and
+// writes nothing: it looks at no file, says nothing, and the keys after the
+// name are commands again; the run is told that W was ignored.
+TEST_F(design_write, a_key_files_w_writes_nothing) {
   writes_ = write_policy::none;
-  files_.written.clear();
-  files_.looked.clear();
-  mwtest::outcome o = run("F1\nWnone.keys\nF2\n");
-  EXPECT_TRUE(files_.looked.empty());
-  EXPECT_TRUE(files_.written.empty());
-  EXPECT_EQ(o.pauses, 0);
-  EXPECT_EQ(o.d.frq, 2.0f);
+  files_.looks["old.keys"] = {con::file_look::regular, 0};
+  for (const char* keys :
+       {"F1\nWold.keys\nYF2\n", "F1\nWnew.keys\nF2\n", "F1\nW../up.keys\nF2\n"}) {
+    SCOPED_TRACE(keys);
+    files_.written.clear();
+    files_.looked.clear();
+    mwtest::outcome o = run(keys);
+    EXPECT_TRUE(files_.looked.empty());
+    EXPECT_TRUE(files_.written.empty());
+    EXPECT_EQ(o.pauses, 0);
+    EXPECT_EQ(o.d.frq, 2.0f);
+  }
 }
 
 // ---- The real file system, in a folder of the test's own ----
@@ -401,21 +399,30 @@ TEST_F(writing, a_write_that_fails_part_way_leaves_the_old_file) {
 // The real program: in a terminal W may replace a file (see the terminal
 // tests); a key file's W only adds a new one in the current folder, and a
 // report's none at all.
-TEST(design_write_program, a_key_file_cannot_overwrite_anything) {
+TEST(design_write_program, a_key_file_never_writes) {
+  // The key file runs in a folder inside the scratch folder, so that even a
+  // W that escaped its folder would land in the scratch folder.
   mwtest::scratch_dir d;
-  d.write("mine.keys", "my design\n");
-  d.write("evil.keys", "F1\nWmine.keys\nY\nW../escape.keys\nWnew.keys\n");
-  shell_result r = d.sh("\"$MWPATH\" evil.keys > /dev/null");
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(d.read("mine.keys"), "my design\n");
-  EXPECT_EQ(d.read("new.keys"), "F1\n");
-  EXPECT_FALSE(fs::exists(d.path() + "/../escape.keys"));
-  d.write("report.keys", "F2\nWreported.keys\n");
-  EXPECT_EQ(d.sh("\"$MWPATH\" --json report.keys > /dev/null").status, 0);
-  EXPECT_EQ(d.sh("\"$MWPATH\" --csv report.keys > /dev/null").status, 0);
-  EXPECT_FALSE(fs::exists(d.path() + "/reported.keys"));
-  EXPECT_EQ(d.sh("\"$MWPATH\" report.keys > /dev/null").status, 0);
-  EXPECT_EQ(d.read("reported.keys"), "F2\n");
+  ASSERT_EQ(d.sh("mkdir home").status, 0);
+  d.write("home/mine.keys", "my design\n");
+  d.write("home/evil.keys",
+          "L;echo PWNED > pwned;#\nW.bash_logout\nF1\nWmine.keys\nY\nW../escape.keys\nWnew.keys\n");
+  auto names = [&] { return d.sh("cd home && ls -A && ls -A ..").out; };
+  const std::string before = names();
+  for (const char* form : {"", "--json ", "--csv "}) {
+    SCOPED_TRACE(form);
+    shell_result r = d.sh(std::string("cd home && \"$MWPATH\" ") + form + "evil.keys evil.keys");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err,
+              "mwpath: evil.keys: W ignored: a key file does not write files\n"
+              "mwpath: evil.keys: W ignored: a key file does not write files\n");
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(d.read("home/mine.keys"), "my design\n");
+  }
+  // Standard input is a key file too.
+  shell_result piped = d.sh("cd home && \"$MWPATH\" < evil.keys > /dev/null");
+  EXPECT_EQ(piped.err, "mwpath: -: W ignored: a key file does not write files\n");
+  EXPECT_EQ(names(), before);
 }
 
 }  // namespace

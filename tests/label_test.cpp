@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "file_recorder.h"
 #include "model/design.h"
 #include "session.h"
 
@@ -59,7 +60,7 @@ TEST(label, keys_typed_into_the_editor) {
       {"a\0Pb\0Kc"s, "abc"},       // Down and Left, whose scan codes are letters
       {"a\0;\0Db"s, "ab"},         // F1 and F10
       {"a\x80\xe9\xffz", "az"},    // codes 128 to 255
-      {"a\t\033\001\037b", "ab"},  // other control codes
+      {"a\t\001\025\037b", "ab"},  // other control codes, Ctrl-U among them in a key file
       {"~\x7f", "~\x7f"},          // 126 and 127 are characters
       {full, full},
       {full + "XYZ", full},  // the buffer holds 50 and no more
@@ -70,6 +71,34 @@ TEST(label, keys_typed_into_the_editor) {
     // kept as typed, unpadded
     EXPECT_EQ(std::string(mwtest::run("L" + c.typed + "\n").d.label), c.label) << c.typed;
   }
+}
+
+// Esc gives the editor up: the label stays as it was, on screen too, and
+// the keys after it are commands again.
+TEST(label, esc_keeps_the_label_as_it_was) {
+  mwtest::outcome o = mwtest::run(
+      "Lold\nLnew\x1b"
+      "F1\n");
+  EXPECT_EQ(std::string(o.d.label), "old");
+  EXPECT_EQ(o.at(15, 3, 50), padded("old", 50));
+  EXPECT_EQ(o.d.frq, 1.0f);
+}
+
+// On a terminal the editor starts from the label as it is, the cursor after
+// it, so a slip is mended with Backspace; Ctrl-U clears the line, and Esc
+// gives back the label as it was. A key file types the label afresh.
+TEST(label, on_a_terminal_the_editor_starts_from_the_label) {
+  mwtest::file_recorder files;
+  mwtest::writes_to terminal{files, write_policy::full, true};
+  mwtest::outcome shown = mwtest::run("LStudio\nL", terminal);
+  EXPECT_EQ(shown.at(1, 23, 20), "STL System: Studio  ");
+  EXPECT_EQ(shown.screen.cx, 19);
+  EXPECT_EQ(std::string(mwtest::run("LStudia\nL\bo to Hill\n", terminal).d.label),
+            "Studio to Hill");
+  EXPECT_EQ(std::string(mwtest::run("LStudio\nL\x15Relay\n", terminal).d.label), "Relay");
+  EXPECT_EQ(std::string(mwtest::run("LStudio\nL\bx\x1b", terminal).d.label), "Studio");
+  EXPECT_EQ(std::string(mwtest::run("LStudio\nL\n", terminal).d.label), "Studio");
+  EXPECT_EQ(std::string(mwtest::run("LStudio\nL\bx\n").d.label), "x");
 }
 
 // The label is data: kept as typed (blanks typed at its end too), replaced

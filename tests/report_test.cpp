@@ -311,6 +311,7 @@ TEST(reports, a_write_error_is_one_line_and_status_1) {
 TEST(command_line, the_grammar) {
   const std::string usage =
       "usage: mwpath [--json | --csv] [FILE...]\n"
+      "       mwpath --open FILE\n"
       "       mwpath --help\n"
       "       mwpath --version\n";
   const struct {
@@ -326,6 +327,13 @@ TEST(command_line, the_grammar) {
       {"--json --version", 2, "mwpath: --version takes no argument: '--json'"},
       {"--json --csv a.keys", 2, "mwpath: --csv cannot go with --json"},
       {"--csv a.keys --json", 2, "mwpath: --json cannot go with --csv"},
+      // --open takes one design file at a terminal, and nothing more.
+      {"--open", 2, "mwpath: --open needs a design file"},
+      {"-o a.keys b.keys", 2, "mwpath: -o takes one design file, not also 'b.keys'"},
+      {"a.keys --open a.keys", 2,
+       "mwpath: --open takes one design file and no other option or file"},
+      {"--json -o a.keys", 2, "mwpath: -o takes one design file and no other option or file"},
+      {"--open a.keys", 2, "mwpath: --open needs a terminal"},
       {"a.keys --csv", 0, ""},  // options stand anywhere before --
       {"-- a.keys", 0, ""},
       {"--version", 0, ""},

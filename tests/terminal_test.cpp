@@ -161,7 +161,7 @@ TEST_F(terminal, typed_utf8_enters_as_code_page_437) {
   t.send_keys({"Enter"});
   EXPECT_TRUE(t.wait_for([&] { return t.row(5).substr(41, 6) == " 0.950"; })) << t.dump();
   EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
-  t.send_keys({"q"});
+  t.send_keys({"q", "y"});  // the design is not kept: Q asks first
   expect_given_back(t, 0);
 }
 
@@ -180,7 +180,7 @@ TEST_F(terminal, a_users_escdelay_is_honoured) {
   t.send_text("5");
   EXPECT_TRUE(t.wait_for_row(23, freq_question + "5")) << t.dump();
   EXPECT_EQ(t.row(23), freq_question + "5");
-  t.send_keys({"Enter", "q"});
+  t.send_keys({"Enter", "q", "y"});  // the design is not kept: Q asks first
   expect_given_back(t, 0);
 }
 
@@ -287,7 +287,7 @@ TEST_F(terminal, fg_after_sigstop_takes_keys_at_once_without_echo) {
   t.send_keys({"Enter"});
   EXPECT_TRUE(t.wait_for([&] { return t.row(5).substr(41, 6) == " 0.950"; })) << t.dump();
   EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
-  t.send_keys({"q"});
+  t.send_keys({"q", "y"});  // the design is not kept: Q asks first
   EXPECT_TRUE(t.wait_for([&] { return !t.flag("alternate_on"); })) << t.dump();
   t.send_text("echo \"[exit $?]\"");
   t.send_keys({"Enter"});

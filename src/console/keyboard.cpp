@@ -35,6 +35,10 @@ void use_backend(backend& b) {
   queued = 0;
 }
 
+backend& backend_in_use() {
+  return *source;
+}
+
 void ring_bell() {
   source->bell();
 }

@@ -18,56 +18,37 @@
 
 namespace {
 
-// A long name shows as its last 40 characters after "...".
-constexpr std::size_t name_shown = 40;
-
-std::string shown(const char* name) {
-  std::size_t n = std::strlen(name);
-  if (n <= name_shown) return name;
-  return std::string("...") + (name + n - name_shown);
-}
-
 bool printable_ascii(const char* name) {
   for (const char* c = name; *c != '\0'; ++c)
     if (*c < 32 || *c > 126) return false;
   return true;
 }
 
-// One line on the command row for the usual moment, as the error line shows
-// its messages. A long one runs on to the next row, which is cleared after.
-void tell(bool failed, const std::string& text) {
-  con::curoff();
-  if (failed) {
-    bloop();
-  } else {
-    beep();
-  }
-  con::gotoxy(1, y);
-  con::clreol();
-  con::cputs(text.c_str());
-  bool ran_on = con::wherey() > y;
-  wait(250);
-  if (ran_on) {
-    con::gotoxy(1, y + 1);
-    con::clreol();
-  }
-  con::curon();
-}
-
 void cannot(const char* name, const char* why) {
-  tell(true, "DATA ERROR: CANNOT WRITE " + shown(name) + ": " + why);
+  tell_line(true, "DATA ERROR: CANNOT WRITE " + shown(name) + ": " + why);
 }
 
 }  // namespace
 
 void write_design(session& s) {
   char name[con::line_max + 1];
-  ask("Write design to file: ");
-  if (read_line(name) == nullptr || name[0] == '\0') return;  // Esc or Enter alone: cancelled
-  if (s.writes == write_policy::none) return;
+  // The file the design came from or went to last is offered: Enter takes it.
+  if (s.name.empty()) {
+    ask("Write design to file: ");
+  } else {
+    ask(("Write design to file [" + shown(s.name.c_str()) + "]: ").c_str());
+  }
+  if (read_line(name) == nullptr) return;  // Esc: cancelled
+  if (name[0] == '\0') {
+    if (s.name.empty() || s.name.size() > con::line_max) return;  // Enter alone: cancelled
+    std::memcpy(name, s.name.c_str(), s.name.size() + 1);
+  }
+  // A key file may come from anyone: its W reads the name and writes nothing.
+  if (s.writes == write_policy::none) {
+    s.write_ignored = true;
+    return;
+  }
   if (!printable_ascii(name)) return cannot(name, "not ASCII");
-  if (s.writes == write_policy::new_here && std::strchr(name, '/') != nullptr)
-    return cannot(name, "not in the current folder");
 
   // What the name is now is what Y answers for: the write goes on only if
   // it is still that file, or still nothing.
@@ -90,7 +71,6 @@ void write_design(session& s) {
     case con::file_look::error:
       return cannot(name, std::strerror(look.err));
     case con::file_look::regular:
-      if (s.writes == write_policy::new_here) return cannot(name, "exists");
       ask((shown(name) + " exists. Overwrite? <Y/N>: ").c_str());
       if (upper(answer_key()) != 'Y') return;  // the file stays as it was
       break;
@@ -101,7 +81,9 @@ void write_design(session& s) {
   con::write_result r = s.files.write(name, look, keys);
   switch (r.kind) {
     case con::write_result::written:
-      return tell(false, "DESIGN WRITTEN TO " + shown(name));
+      s.kept = s.d;
+      s.name = name;
+      return tell_line(false, "DESIGN WRITTEN TO " + shown(name));
     case con::write_result::failed:
       return cannot(name, std::strerror(r.err));
     case con::write_result::changed:
@@ -109,4 +91,30 @@ void write_design(session& s) {
     case con::write_result::unsafe:
       return cannot(name, "cannot create safely here");
   }
+}
+
+std::string shown(const char* name) {
+  constexpr std::size_t name_shown = 40;
+  std::size_t n = std::strlen(name);
+  if (n <= name_shown) return name;
+  return std::string("...") + (name + n - name_shown);
+}
+
+void tell_line(bool failed, const std::string& text) {
+  con::curoff();
+  if (failed) {
+    bloop();
+  } else {
+    beep();
+  }
+  con::gotoxy(1, y);
+  con::clreol();
+  con::cputs(text.c_str());
+  bool ran_on = con::wherey() > y;
+  wait(250);
+  if (ran_on) {
+    con::gotoxy(1, y + 1);
+    con::clreol();
+  }
+  con::curon();
 }

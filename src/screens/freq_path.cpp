@@ -54,3 +54,8 @@ int freq_data(design& d) {
 int path_data(design& d) {
   return enter_value(path_entry, d);
 }
+
+void print_freq_path(const design& d) {
+  show_entered(freq_entry, d);
+  show_entered(path_entry, d);
+}

@@ -47,3 +47,7 @@ constexpr site rx_site{
 int rx_data(design& d) {
   return site_data(rx_site, d);
 }
+
+void print_rx(const design& d) {
+  print_site(rx_site, d);
+}

@@ -11,3 +11,7 @@ int site_data(const site& s, design& d) {
   }
   return s.field_code;
 }
+
+void print_site(const site& s, const design& d) {
+  for (const site_field& f : s.fields) show_entered(f.entry, d);
+}

@@ -48,3 +48,7 @@ constexpr site tx_site{
 int tx_data(design& d) {
   return site_data(tx_site, d);
 }
+
+void print_tx(const design& d) {
+  print_site(tx_site, d);
+}

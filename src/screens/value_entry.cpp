@@ -95,3 +95,7 @@ void show_elev(field at, float v) {
   con::gotoxy(at.x, at.y);
   con::cprintf("%6.1f/%6.1f", v * m_per_ft_shown, v);
 }
+
+void show_entered(const value_entry& e, const design& d) {
+  if (e.mark != nullptr && d.entered.*e.mark) e.show(e.at, d.*e.value);
+}

@@ -5,6 +5,7 @@
 
 const char usage_text[] =
     "usage: mwpath [--json | --csv] [FILE...]\n"
+    "       mwpath --open FILE\n"
     "       mwpath --help\n"
     "       mwpath --version\n";
 
@@ -27,7 +28,16 @@ command failed(command c, const char* fmt, const char* a, const char* b = "") {
 }  // namespace
 
 command parse_args(int argc, char** argv) {
-  command c{command::run, out_form::screen, 1, 0, ""};
+  command c{command::run, out_form::screen, 1, 0, nullptr, ""};
+  // --open FILE (-o FILE) stands alone: a design to work on at the terminal.
+  if (argc >= 2 && (is(argv[1], "--open") || is(argv[1], "-o"))) {
+    if (argc < 3) return failed(c, "mwpath: %s needs a design file", argv[1]);
+    if (argc > 3)
+      return failed(c, "mwpath: %s takes one design file, not also '%s'", argv[1], argv[3]);
+    c.action = command::open;
+    c.open_file = argv[2];
+    return c;
+  }
   if (argc >= 2 && stands_alone(argv[1])) {
     c.action = is(argv[1], "--version") ? command::version : command::help;
     if (argc > 2) return failed(c, "mwpath: %s takes no argument: '%s'", argv[1], argv[2]);
@@ -46,6 +56,8 @@ command parse_args(int argc, char** argv) {
       options = false;
     } else if (stands_alone(a)) {
       return failed(c, "mwpath: %s takes no argument: '%s'", a, argv[1]);
+    } else if (is(a, "--open") || is(a, "-o")) {
+      return failed(c, "mwpath: %s takes one design file and no other option or file", a);
     } else if (!is(a, "--json") && !is(a, "--csv")) {
       return failed(c, "mwpath: unknown option '%s'", a);
     } else if (form_option != nullptr) {

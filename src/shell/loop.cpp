@@ -3,10 +3,16 @@
 // reaction asks.
 #include "shell/loop.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 #include "calc/figures.h"
 #include "console/console.h"
+#include "console/headless.h"
+#include "console/key_parser.h"
 #include "screens/design_write.h"
 #include "screens/entries.h"
 #include "screens/error_line.h"
@@ -15,6 +21,7 @@
 #include "screens/page.h"
 #include "screens/results.h"
 #include "screens/template.h"
+#include "screens/value_entry.h"
 
 void do_day() {
   con::date d;
@@ -45,6 +52,64 @@ void start_up() {
 
 namespace {
 
+// The largest design file O reads: a profile of 20,001 points is about 1 MB.
+constexpr std::size_t max_design_bytes = 16 << 20;
+
+// Replays keys into d from a fresh start, headless and writing nothing, then
+// gives the console back to the backend it had.
+void replay(std::string_view keys, design& d) {
+  con::backend& was = con::backend_in_use();
+  con::headless h(keys);
+  con::use_backend(h);
+  session quiet{d, con::no_files(), write_policy::none};
+  try {
+    command_loop(quiet);
+  } catch (const con::input_closed&) {
+    // The keys ran out: an entry they left half typed is dropped.
+  }
+  con::use_backend(was);
+}
+
+// The main screen drawn afresh from d: the template, every entered value in
+// its field, and the figures.
+void print_main_screen(const design& d) {
+  start_up();
+  con::curoff();
+  print_entered_values(d);
+  main_figures m = compute_main_figures(d);
+  stl(m);
+  profile(m);
+  con::curon();
+  con::gotoxy(x, y);
+}
+
+}  // namespace
+
+void open_design(session& s, const char* name, bool missing_is_new) {
+  std::string keys;
+  con::file_read r = s.files.read(name, con::read_scope::any, max_design_bytes, keys);
+  if (r.err == ENOENT && missing_is_new) {
+    clear_design(s.d);
+    s.kept = design{};
+    s.name = name;
+    print_main_screen(s.d);
+    return;
+  }
+  if (r.err != 0) {
+    tell_line(true, "DATA ERROR: CANNOT OPEN " + shown(name) + ": " +
+                        (r.why != nullptr ? r.why : std::strerror(r.err)));
+    return;
+  }
+  design opened{};
+  replay(keys, opened);
+  s.d = opened;
+  s.kept = opened;
+  s.name = name;
+  print_main_screen(s.d);
+}
+
+namespace {
+
 // ===== The main prompt's keys =====
 
 reaction freq(session& s) {
@@ -60,7 +125,7 @@ reaction rx(session& s) {
   return entry_reaction(rx_data(s.d));
 }
 reaction label(session& s) {
-  stl_label(s.d);
+  stl_label(s.d, s.interactive);
   return {next::prompt};
 }
 reaction show_help(session&) {
@@ -77,24 +142,74 @@ reaction write(session& s) {
 reaction version(session&) {
   return {next::error, err::version};
 }
+// A question that only Y answers yes; any other key, Esc among them, is no.
+bool confirmed(const char* question) {
+  ask(question);
+  return upper(answer_key()) == 'Y';
+}
+
+// Whether C, Q or O may go on: at once when nothing would be lost (a key
+// file never asks), else when the user says Y.
+bool may_lose_design(session& s, const char* question) {
+  return !s.interactive || design_kept(s) || confirmed(question);
+}
+
 // A fresh start: the cleared screen shows no data, so none is kept.
-reaction clear(session&) {
+reaction clear(session& s) {
+  if (!may_lose_design(s, "Clear the design? <Y/N>: ")) return {next::prompt};
   return {next::restart};
 }
-reaction quit(session&) {
+reaction quit(session& s) {
+  if (!may_lose_design(s, "Quit without writing the design? <Y/N>: ")) return {next::prompt};
   return {next::quit};
 }
-// Any other key, and the 0 of a key without a character, whose scan code
-// then comes as a key of its own.
+reaction open(session& s) {
+  if (!may_lose_design(s, "Clear the design? <Y/N>: ")) return {next::prompt};
+  ask("Open design file: ");
+  char name[con::line_max + 1];
+  if (read_line(name) == nullptr || name[0] == '\0') return {next::prompt};
+  // A key file opens no other design, nor itself.
+  if (!s.interactive) {
+    tell_line(true, "DATA ERROR: CANNOT OPEN " + shown(name) + ": not in a key file");
+    return {next::prompt};
+  }
+  open_design(s, name, false);
+  return {next::prompt};
+}
+// Any other key.
 reaction other(session&) {
   return {next::prompt};
 }
 
 constexpr key_binding main_keys[] = {
     {'F', freq},     {'P', path},  {'T', tx},      {'R', rx},    {'L', label}, {'H', show_help},
-    {'A', analysis}, {'W', write}, {'V', version}, {'C', clear}, {'Q', quit},
+    {'A', analysis}, {'W', write}, {'V', version}, {'C', clear}, {'Q', quit},  {'O', open},
 };
-constexpr key_table main_table = make_key_table(main_keys, other);
+constexpr key_table letters = make_key_table(main_keys, other);
+
+// A key without a character: its 0 redraws the prompt, and its scan code
+// goes on as the key of the same code only for Up (help), Down (path), Ins
+// (receive site) and PgDn (quit); any other (F7 would be A, F9 C, End O)
+// just redraws the prompt.
+reaction scan_key(session& s) {
+  cmd_line();
+  int scan = con::getche();
+  switch (scan) {
+    case con::scan::up:
+    case con::scan::down:
+    case con::scan::ins:
+    case con::scan::pg_dn:
+      return letters.by_code[scan](s);
+    default:
+      return {next::prompt};
+  }
+}
+
+constexpr key_table with_scan_keys(key_table t) {
+  t.by_code[0] = scan_key;
+  return t;
+}
+constexpr key_table main_table = with_scan_keys(letters);
 
 // The main screen's recalculation: the link budget, then the clearance.
 void recalculate(const design& d) {
@@ -116,8 +231,12 @@ const page main_page{
 
 }  // namespace
 
-int command_loop(session& s) {
+int command_loop(session& s, const char* open_name) {
   start_up();
+  if (open_name != nullptr) {
+    open_design(s, open_name, true);
+    cmd_line();
+  }
   const page* current = &main_page;
   con::saved_screen under;  // the main screen while another page is open
   for (;;) {
@@ -150,6 +269,8 @@ int command_loop(session& s) {
         break;
       case next::restart:
         clear_design(s.d);
+        s.kept = design{};
+        s.name.clear();
         start_up();
         break;
       case next::quit:

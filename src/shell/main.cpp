@@ -23,14 +23,17 @@ constexpr char about[] =
     "the clearance at three K factors.\n"
     "\n"
     "Keys at the prompt: F frequency, P path, T transmit site, R receive site,\n"
-    "A analysis, W write the design to a key file, C clear, L label, H help,\n"
-    "V version, Q quit.\n"
+    "A analysis, W write the design to a key file, O open one, C clear, L label,\n"
+    "H help, V version, Q quit.\n"
     "\n"
     "A key file holds the keys of a design, one byte a key (a line end is\n"
     "Enter). With FILEs, or with keys on standard input, mwpath runs each\n"
     "design from a fresh start and prints its final screen; - is standard input.\n"
     "  --json   one JSON object a design, on one line\n"
     "  --csv    a header line, then one row a design\n"
+    "  --open FILE, -o FILE\n"
+    "           on the terminal, work on the design FILE holds (a new one when\n"
+    "           there is no such file), to write it back there with W\n"
     "\n"
     "Examples:\n"
     "  mwpath < design.keys > design.txt\n"
@@ -57,6 +60,12 @@ int main(int argc, char** argv) {
       return output_status(0);
     case command::usage_error:
       return usage_error(c.error);
+    case command::open:
+      if (!isatty(0)) return usage_error("mwpath: --open needs a terminal");
+      {
+        design d{};
+        return run_terminal(d, c.open_file);
+      }
     case command::run:
       break;
   }

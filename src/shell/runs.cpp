@@ -17,7 +17,7 @@
 #include "screens/session.h"
 #include "shell/loop.h"
 
-int run_terminal(design& d) {
+int run_terminal(design& d, const char* open_name) {
   con::real_files real_files;
   session s{d, real_files, write_policy::full, true};
   const char* why = "";
@@ -29,7 +29,7 @@ int run_terminal(design& d) {
   con::use_backend(*term);
   int status = 1;
   try {
-    status = command_loop(s);
+    status = command_loop(s, open_name);
     // The loop cleared the screen as it ended; a terminal without an
     // alternate screen keeps what it last showed, so the clear must be sent.
     term->present();
@@ -85,10 +85,9 @@ int run_key_files(design& d, out_form form, char* const* files, int n) {
     files = just_stdin;
     n = 1;
   }
-  // A key file may come from someone else: it may add a file in the current
-  // folder, no more, and none at all while its figures are reported.
+  // A key file may come from anyone: it writes no file, and its W is said
+  // on standard error once the design is reported.
   con::real_files real_files;
-  write_policy writes = form == out_form::screen ? write_policy::new_here : write_policy::none;
   int status = 0;
   bool headed = false;  // a header is out, so the next one needs a blank line before it
   std::string out;
@@ -108,7 +107,7 @@ int run_key_files(design& d, out_form form, char* const* files, int n) {
     }
     int error = 0;
     d = design{};
-    session s{d, real_files, writes};
+    session s{d, real_files, write_policy::none};
     ended how = run_design(fd, s, &error);
     if (!is_stdin) close(fd);
     if (how == ended::read_failed) {
@@ -142,6 +141,10 @@ int run_key_files(design& d, out_form form, char* const* files, int n) {
         append_csv_row(out, d, name);
         write_out(out);
         break;
+    }
+    if (s.write_ignored) {
+      note_write(std::fflush(stdout) == 0);  // the report first, then the word on it
+      std::fprintf(stderr, "mwpath: %s: W ignored: a key file does not write files\n", name);
     }
   }
   return output_status(status);

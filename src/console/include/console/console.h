@@ -12,6 +12,8 @@ namespace con {
 
 // Keys, time and the view come from this backend from now on.
 void use_backend(backend& b);
+// The backend in use, to go back to after another has been used a while.
+backend& backend_in_use();
 
 // Blank screen, cursor at the top left, cursor shown, nothing scrolled.
 void reset();

@@ -9,5 +9,14 @@ int freq_data(design& d);
 int path_data(design& d);
 int tx_data(design& d);
 int rx_data(design& d);
-// The system label; no figure depends on it.
-void stl_label(design& d);
+// Each entered value (and the label) shown in its field, as its entry shows
+// it: the main screen of a design that was not typed here, an opened one.
+void print_freq_path(const design& d);
+void print_tx(const design& d);
+void print_rx(const design& d);
+void print_label(const design& d);
+void print_entered_values(const design& d);
+
+// The system label; no figure depends on it. A person at a terminal edits
+// the label as it is (from_label); a key file types it afresh.
+void stl_label(design& d, bool from_label);

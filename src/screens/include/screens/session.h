@@ -2,15 +2,16 @@
 // far W may reach into the file system.
 #pragma once
 
+#include <string>
+
 #include "console/files.h"
 #include "model/design.h"
 
 // How far W may reach into the file system. A key file from someone else
 // must not be able to change the user's files.
 enum class write_policy {
-  full,      // on a terminal: any name, an existing file replaced when the user says Y
-  new_here,  // a key file's W: only a new file in the current folder
-  none,      // a report of key files: W reads its name and writes nothing
+  full,  // on a terminal: any name, an existing file replaced when the user says Y
+  none,  // a key file's W, which may come from anyone: it reads its name and writes nothing
 };
 
 struct session {
@@ -20,4 +21,17 @@ struct session {
   // A person at a terminal, rather than a key file: only then do C and Q ask
   // first, and the label editor start from the label.
   bool interactive = false;
+  // The design as last written with W or opened: while d equals it (or a
+  // fresh design), nothing would be lost by C or Q.
+  design kept{};
+  // The file it was last written to or opened from, which W offers; empty
+  // for none.
+  std::string name{};
+  // A W that wrote nothing because a key file pressed it.
+  bool write_ignored = false;
 };
+
+// Whether C or Q would lose nothing of s's design.
+inline bool design_kept(const session& s) {
+  return s.d == design{} || s.d == s.kept;
+}

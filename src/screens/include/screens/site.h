@@ -17,6 +17,8 @@ struct site {
 };
 
 int site_data(const site& s, design& d);
+// Each entered value of the site, shown in its field.
+void print_site(const site& s, const design& d);
 
 // The fields both sites have, alike but for their texts, codes and places.
 constexpr value_entry gain_entry(const char* question, err::code range_code, float design::*value,

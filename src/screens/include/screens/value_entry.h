@@ -37,6 +37,9 @@ inline constexpr int esc_key = 27;
 // the field as they were.
 int enter_value(const value_entry& e, design& d);
 
+// Shows e's value of d in its field, as the entry does, if it was entered.
+void show_entered(const value_entry& e, const design& d);
+
 // Reads a line on the command row into buf (con::line_max + 1 bytes):
 // nullptr when Esc gave it up. What ran on to the row below is cleared.
 char* read_line(char* buf);

@@ -1,5 +1,6 @@
 // The command line:
 //   mwpath [--json | --csv] [FILE...]
+//   mwpath --open FILE
 //   mwpath --help
 //   mwpath --version
 #pragma once
@@ -8,11 +9,12 @@
 enum class out_form { screen, json, csv };
 
 struct command {
-  enum action_t { run, help, version, usage_error } action;
+  enum action_t { run, open, help, version, usage_error } action;
   out_form form;
-  int first_file;   // the key files are argv[first_file] on, but for options
-  int files;        // how many
-  char error[160];  // for usage_error: the line that says what is wrong
+  int first_file;         // the key files are argv[first_file] on, but for options
+  int files;              // how many
+  const char* open_file;  // for open: the design to work on
+  char error[160];        // for usage_error: the line that says what is wrong
 };
 
 // Reads argv. Options may stand anywhere before "--"; "-" is standard input.

@@ -9,5 +9,14 @@ void do_day();
 // after the prompt.
 void start_up();
 // Runs commands on the session's design until Q; returns the exit status, 0.
-// C starts the design afresh.
-int command_loop(session& s);
+// C starts the design afresh. With open_name, the program starts on that
+// design file as O opens it, or on a fresh design to be written there when
+// there is no such file.
+int command_loop(session& s, const char* open_name = nullptr);
+
+// O: the design file name replayed into the session's design from a fresh
+// start, headless and writing nothing, then drawn on the main screen to be
+// edited and written back under its name. A failure is said on the command
+// row; with missing_is_new, a file that does not exist is a fresh design
+// that W offers to write under that name.
+void open_design(session& s, const char* name, bool missing_is_new);

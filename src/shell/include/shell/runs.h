@@ -5,8 +5,9 @@
 #include "model/design.h"
 #include "shell/args.h"
 
-// Full screen on the terminal, designing d; the exit status.
-int run_terminal(design& d);
+// Full screen on the terminal, designing d, from the design file open_name
+// when one is given; the exit status.
+int run_terminal(design& d, const char* open_name = nullptr);
 
 // Runs each of files[0..n) on d from a fresh start ("-" is standard input; no
 // files at all: standard input alone, unnamed) and prints each design in
