@@ -51,13 +51,25 @@ TEST(help, each_page_covers_its_subject) {
     int pg;
     const char* words;
   } cases[] = {
-      {0, "DESIGN ESSENTIALS:"}, {1, "5 to 10 dB per kilometre"},
-      {1, "or use diversity"},   {1, "<A>nalysis"},
-      {1, "K = 4/3, 2/3"},       {2, "<A>nalysis"},
-      {2, "<T>errain"},          {2, "<R>ain rate (0 to 250 mm/h)"},
-      {2, "<Esc> back"},         {2, "<W>rite keeps the design as a key file"},
-      {2, "--json and --csv"},   {3, "space or frequency diversity"},
-      {3, "ITU-R P.530"},        {3, "P.838"},
+      {0, "DESIGN ESSENTIALS:"},
+      {1, "5 to 10 dB per kilometre"},
+      {1, "or use diversity"},
+      {1, "<A>nalysis"},
+      {1, "K = 4/3, 2/3"},
+      {2, "<A>nalysis"},
+      {2, "<T>errain"},
+      {2, "<R>ain rate (0 to 250 mm/h)"},
+      {2, "<Esc> back"},
+      {2, "<W>rite keeps the design as a key file"},
+      {2, "--json and --csv"},
+      {2, "KEYS THE PROMPT DOES NOT SHOW: <A>nalysis"},
+      {2, "<O>pen opens one"},
+      {2, "<V>ersion"},
+      {2, "<Esc> or an empty line leaves a question"},
+      {2, "<C>lear-data and <Q>uit ask first"},
+      {3, "space or frequency diversity"},
+      {3, "ITU-R P.530"},
+      {3, "P.838"},
   };
   for (const auto& c : cases) {
     std::string text;

@@ -98,12 +98,17 @@ TEST_F(key_wait, the_end_of_the_input_ends_the_wait_for_good) {
   }
 }
 
-TEST_F(key_wait, keys_wait_while_the_terminal_is_too_small) {
+// Keys typed while the terminal is too small to show the screen were typed
+// blind: they are let go, and the first key after it is big enough again
+// is the first taken.
+TEST_F(key_wait, keys_typed_while_the_terminal_is_too_small_are_let_go) {
   small = true;
-  type("k");
+  type("FQ");
   std::uint8_t codes[2];
   EXPECT_EQ(con::key_wait_poll(codes), 0);
   small = false;
+  EXPECT_EQ(con::key_wait_poll(codes), 0);
+  type("k");
   EXPECT_EQ(con::key_wait_poll(codes), 1);
   EXPECT_EQ(codes[0], 'k');
 }

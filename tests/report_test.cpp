@@ -4,6 +4,7 @@
 // (tests/report/check_json.py); the CSV by Python's csv module.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,32 @@ TEST(csv_report, a_file_name_with_a_carriage_return_is_quoted) {
   std::vector<std::string> rows = lines(r.out);
   ASSERT_EQ(rows.size(), 2u) << r.out;
   EXPECT_EQ(rows[1].substr(0, 12), "\"a\rb.keys\",,") << rows[1];
+}
+
+// A label or a file name a spreadsheet would run as a formula goes in with a
+// leading ': a label beginning with =, +, - or @, a file name beginning
+// with =, + or @, or - followed by more; "-", standard input, stays "-".
+TEST(csv_report, texts_a_spreadsheet_would_run_are_guarded) {
+  scratch_dir d;
+  const struct {
+    const char* file;
+    const char* label;
+    const char* row_start;
+  } cases[] = {
+      {"plain.keys", "=1+1", "plain.keys,'=1+1,"}, {"=cmd.keys", "+x", "'=cmd.keys,'+x,"},
+      {"+a.keys", "-2", "'+a.keys,'-2,"},          {"@b.keys", "@SUM(A1)", "'@b.keys,'@SUM(A1),"},
+      {"-c.keys", "a-b", "'-c.keys,a-b,"},         {"d.keys", "=x,y", "d.keys,\"'=x,y\","},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    d.write(c.file, std::string("L") + c.label + "\nF1\n");
+    shell_result r = d.sh(std::string("\"$MWPATH\" --csv -- '") + c.file + "'");
+    std::vector<std::string> rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 2u) << r.err;
+    EXPECT_EQ(rows[1].substr(0, std::strlen(c.row_start)), c.row_start);
+  }
+  shell_result piped = d.sh("printf 'L-x\\nF1\\n' | \"$MWPATH\" --csv -");
+  EXPECT_EQ(lines(piped.out)[1].substr(0, 6), "-,'-x,");
 }
 
 TEST(csv_report, a_header_then_a_row_a_design) {

@@ -294,21 +294,33 @@ TEST_F(terminal, fg_after_sigstop_takes_keys_at_once_without_echo) {
   EXPECT_TRUE(t.wait_for_text("[exit 0]")) << t.dump();
 }
 
-TEST_F(terminal, too_small_a_terminal_shows_why_and_keeps_the_keys) {
+// Too small a terminal says why and how to go on, wrapped to its width; the
+// keys typed meanwhile were typed blind and are let go: F then Q must not
+// open the frequency entry and type Q into it.
+TEST_F(terminal, too_small_a_terminal_shows_why_and_lets_the_keys_go) {
   tmux t;
   ASSERT_TRUE(start(t));
   t.resize(70, 20);
-  EXPECT_TRUE(t.wait_for_row(1, "mwpath needs a terminal of at least 80x24; this one is 70x20"))
-      << t.dump();
-  t.send_keys({"q"});
+  const std::string why =
+      "mwpath needs a terminal of at least 80x24; this one is 70x20: enlarge the window, or "
+      "press Ctrl-C to quit";
+  EXPECT_TRUE(t.wait_for([&] {
+    std::vector<std::string> rows = t.screen();
+    return rows.size() >= 2 && rows[0] + " " + rows[1] == why;
+  })) << t.dump();
+  EXPECT_LE(t.row(1).size(), 70u);
+  t.send_keys({"F", "q"});
   t.resize(79, 30);
   EXPECT_TRUE(t.wait_for_row(1, "mwpath needs a terminal of at least 80x24; this one is 79x30"))
       << t.dump();
   EXPECT_EQ(t.screen().size(), 30u);
+  t.resize(80, 25);
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  EXPECT_EQ(t.row(5).substr(0, 20), "  -- TX -->         ");
   for (const std::string& r : t.screen())
     EXPECT_EQ(r.find("[exit"), std::string::npos) << "q was taken while the screen was hidden";
-  t.resize(80, 25);
-  expect_given_back(t, 0);  // the q typed meanwhile
+  t.send_keys({"q"});
+  expect_given_back(t, 0);
 }
 
 TEST_F(terminal, a_larger_terminal_shows_the_screen_at_the_top_left) {
@@ -444,6 +456,76 @@ TEST_F(terminal, w_keeps_a_design_as_a_key_file) {
   EXPECT_EQ(d.read("link.keys"), "F0.95\nPM20\nTA30\n");
   mwtest::shell_result back = d.sh("\"$MWPATH\" --csv link.keys");
   EXPECT_NE(back.out.find("\nlink.keys,,0.95,20,32.1868,30,"), std::string::npos) << back.out;
+}
+
+// C and Q ask first while the design on screen is not kept, and only Y goes
+// on; once written, Q asks nothing.
+TEST_F(terminal, c_and_q_ask_first_while_the_design_is_not_kept) {
+  mwtest::scratch_dir d;
+  tmux t;
+  ASSERT_TRUE(start(t, "cd '" + d.path() + "' && \"$1\""));
+  t.send_text("F0.95\r");
+  EXPECT_TRUE(t.wait_for([&] { return t.row(5).substr(41, 6) == " 0.950"; })) << t.dump();
+  t.send_text("C");
+  EXPECT_TRUE(t.wait_for_row(23, "Clear the design? <Y/N>:")) << t.dump();
+  t.send_text("n");
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  EXPECT_EQ(t.row(5).substr(41, 6), " 0.950");
+  t.send_text("q");
+  EXPECT_TRUE(t.wait_for_row(23, "Quit without writing the design? <Y/N>:")) << t.dump();
+  t.send_keys({"Escape"});
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  t.send_text("Wkept.keys\r");
+  EXPECT_TRUE(t.wait_for_row(23, "DESIGN WRITTEN TO kept.keys")) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+  t.send_text("q");
+  expect_given_back(t, 0);
+}
+
+// --open starts on a design file, or on a fresh design to be written there
+// when there is none; W then offers the name, and Enter takes it (asking
+// before it replaces the file). O opens one from the prompt.
+TEST_F(terminal, open_a_design_change_it_and_write_it_back) {
+  mwtest::scratch_dir d;
+  {
+    tmux t;
+    ASSERT_TRUE(start(t, "cd '" + d.path() + "' && \"$1\" --open link.keys"));
+    EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+    t.send_text("F0.95\rPM20\rW");
+    EXPECT_TRUE(t.wait_for_row(23, "Write design to file [link.keys]:")) << t.dump();
+    t.send_keys({"Enter"});
+    EXPECT_TRUE(t.wait_for_row(23, "DESIGN WRITTEN TO link.keys")) << t.dump();
+    EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+    t.send_text("q");
+    expect_given_back(t, 0);
+  }
+  EXPECT_EQ(d.read("link.keys"), "F0.95\nPM20\n");
+  {
+    tmux t;
+    ASSERT_TRUE(start(t, "cd '" + d.path() + "' && \"$1\" -o link.keys"));
+    EXPECT_TRUE(t.wait_for([&] { return t.row(5).substr(41, 6) == " 0.950"; })) << t.dump();
+    EXPECT_EQ(t.row(6).substr(41, 12), "  32.2/ 20.0");
+    t.send_text("TA30\rW");
+    EXPECT_TRUE(t.wait_for_row(23, "Write design to file [link.keys]:")) << t.dump();
+    t.send_keys({"Enter"});
+    EXPECT_TRUE(t.wait_for_row(23, "link.keys exists. Overwrite? <Y/N>:")) << t.dump();
+    t.send_text("y");
+    EXPECT_TRUE(t.wait_for_row(23, "DESIGN WRITTEN TO link.keys")) << t.dump();
+    EXPECT_TRUE(t.wait_for_row(23, prompt)) << t.dump();
+    t.send_text("q");
+    expect_given_back(t, 0);
+  }
+  EXPECT_EQ(d.read("link.keys"), "F0.95\nPM20\nTA30\n");
+  {
+    tmux t;
+    ASSERT_TRUE(start(t, "cd '" + d.path() + "' && \"$1\""));
+    t.send_text("O");
+    EXPECT_TRUE(t.wait_for_row(23, "Open design file:")) << t.dump();
+    t.send_text("link.keys\r");
+    EXPECT_TRUE(t.wait_for([&] { return t.row(6).substr(12, 6) == "  30.0"; })) << t.dump();
+    t.send_text("q");
+    expect_given_back(t, 0);
+  }
 }
 
 // The reports need a design's keys: with neither a key file nor keys on

@@ -141,10 +141,17 @@ void key_wait_start(int fd, int esc_delay, const key_wait_actions& actions) {
   input_gone = false;
 }
 
+// Keys typed while the screen cannot be shown were typed blind: they are
+// let go, not run once it can be shown again.
+void drop_blind_keys() {
+  if (act.too_small()) ring_head = ring_len = 0;
+}
+
 int key_wait_read(std::uint8_t codes[2]) {
   for (;;) {
     if (input_gone) throw_gone();
-    if (ring_len > 0 && !act.too_small()) return pop_key(codes);
+    drop_blind_keys();
+    if (ring_len > 0) return pop_key(codes);
     wait_input(-1);
   }
 }
@@ -153,7 +160,8 @@ int key_wait_poll(std::uint8_t codes[2]) {
   if (input_gone) throw_gone();
   wait_input(0);
   if (input_gone) throw_gone();
-  if (ring_len > 0 && !act.too_small()) return pop_key(codes);
+  drop_blind_keys();
+  if (ring_len > 0) return pop_key(codes);
   return 0;
 }
 

@@ -116,13 +116,28 @@ void resync_size() {
     resizeterm(ws.ws_row, ws.ws_col);
 }
 
+// Why the screen is not shown, and how to go on, wrapped at blanks to the
+// window's width (a word wider than the window is cut).
 void show_too_small() {
   if (small_shown) return;
-  char line[96];
-  std::snprintf(line, sizeof line, "mwpath needs a terminal of at least %dx%d; this one is %dx%d",
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "mwpath needs a terminal of at least %dx%d; this one is %dx%d: enlarge the "
+                "window, or press Ctrl-C to quit",
                 min_cols, min_rows, COLS, LINES);
   erase();
-  mvaddnstr(0, 0, line, COLS);
+  const char* p = text;
+  for (int row = 0; row < LINES && *p != '\0'; ++row) {
+    int n = static_cast<int>(std::strlen(p));
+    if (n > COLS) {
+      n = COLS;
+      while (n > 0 && p[n] != ' ') --n;  // the last blank that fits
+      if (n == 0) n = COLS;
+    }
+    mvaddnstr(row, 0, p, n);
+    p += n;
+    while (*p == ' ') ++p;
+  }
   curs_set(0);
   refresh();
   small_shown = true;

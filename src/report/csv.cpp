@@ -6,22 +6,39 @@
 
 namespace {
 
-// A text field, quoted when it holds a comma, a quote or a line end, with
-// its quotes doubled.
-void text(std::string& out, const char* s) {
+// Whether a text would be taken for a formula by a spreadsheet: one that
+// begins with =, +, -, @, a tab or a carriage return. A file name "-" is
+// standard input and stays as it is.
+bool formula_like(const char* s, bool file_name) {
+  switch (s[0]) {
+    case '=':
+    case '+':
+    case '@':
+    case '\t':
+    case '\r':
+      return true;
+    case '-':
+      return !file_name || s[1] != '\0';
+    default:
+      return false;
+  }
+}
+
+// A text field, with a leading ' where a spreadsheet would run it (the
+// common guard against formula injection; numbers are never texts here),
+// quoted when it holds a comma, a quote or a line end, its quotes doubled.
+void text(std::string& out, const char* s, bool file_name) {
+  bool guard = formula_like(s, file_name);
   bool quote = false;
   for (const char* c = s; *c != '\0'; ++c)
     if (*c == ',' || *c == '"' || *c == '\n' || *c == '\r') quote = true;
-  if (!quote) {
-    out += s;
-    return;
-  }
-  out += '"';
+  if (quote) out += '"';
+  if (guard) out += '\'';
   for (const char* c = s; *c != '\0'; ++c) {
-    if (*c == '"') out += '"';
+    if (quote && *c == '"') out += '"';
     out += *c;
   }
-  out += '"';
+  if (quote) out += '"';
 }
 
 }  // namespace
@@ -35,6 +52,7 @@ void append_csv_header(std::string& out) {
 }
 
 void append_csv_row(std::string& out, const design& d, const char* file) {
+  constexpr int file_column = 1;
   figures f = compute_figures(d);
   report_view v{d, f, file, 0};
   for (int c = 1; c <= csv_columns; ++c) {
@@ -43,7 +61,7 @@ void append_csv_row(std::string& out, const design& d, const char* file) {
     if (!enclosed_present(row, v)) continue;  // inside an object that is null
     report_value value = read_field(report_fields[row], v);
     if (value.text != nullptr) {
-      text(out, value.text);
+      text(out, value.text, c == file_column);
     } else {
       append_number(out, value.n, "");
     }

@@ -209,14 +209,19 @@ std::string check_session(std::string_view keys, recorder& files) {
   con::use_backend(h);
   design d{};
   files.now = &d;
-  session s{d, files, write_policy::full};
+  // Half the runs as a person at a terminal, so that C, Q and O ask and O
+  // opens what W wrote; the others as a key file, where W writes nothing.
+  bool person = keys.size() % 2 == 1;
+  session s{d, files, person ? write_policy::full : write_policy::none, person};
   std::string first;
   h.on_read = [&] {
     if (first.empty()) first = check_now(d);
   };
   try {
     command_loop(s);
-    if (first.empty() && h.last_code() != 'Q' && h.last_code() != 'q') {
+    // Q, or the Y that answers its question.
+    int last = h.last_code();
+    if (first.empty() && last != 'Q' && last != 'q' && last != 'Y' && last != 'y') {
       first = "the program ended on code " + std::to_string(h.last_code());
     }
   } catch (const con::input_closed&) {

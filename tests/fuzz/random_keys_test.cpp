@@ -46,7 +46,8 @@ std::string random_keys(std::mt19937& rng) {
           "TPW5\n",         "TPD-3\n",         "TEM80\n",   "TEF0\n",    "RA28\n",
           "RL0\n",          "RSU2\n",          "RSD0\n",    "REF400\n",  "LLink\n",
           "ATMCH\x1b",      "AR42\nPH\x1b",    "Wd.keys\n", "Wold.x\nY", "Wold.x\nN",
-          "AO99.999\n\x1b", "AO95\nR95\n\x1b", "RSD45\n",
+          "AO99.999\n\x1b", "AO95\nR95\n\x1b", "RSD45\n",   "Od.r\n",    "OY\x1b",
+          "Onone\n",
       };
       keys += entries[static_cast<std::size_t>(byte(rng)) % std::size(entries)];
     } else {

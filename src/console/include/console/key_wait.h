@@ -9,7 +9,7 @@
 namespace con {
 
 struct key_wait_actions {
-  bool (*too_small)();   // the view cannot show the screen now: keys wait
+  bool (*too_small)();   // the view cannot show the screen now: keys typed are let go
   void (*resized)();     // the terminal changed its size
   void (*resumed)();     // the program was continued after a stop
   void (*stop)();        // Ctrl-Z: give the terminal back and stop
