@@ -26,11 +26,10 @@ bool run_program(con::headless& keys) {
   design d{};
   session s{d, con::no_files(), write_policy::full};
   try {
-    command_loop(s);
+    return command_loop(s) == keys_ended;
   } catch (const con::input_closed&) {
     return true;
   }
-  return false;
 }
 
 }  // namespace mwbench

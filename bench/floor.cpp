@@ -161,10 +161,11 @@ int main() {
   design d{};
   session s{d, con::no_files(), write_policy::full};
   try {
-    command_loop(s);
-    // Q: the cleared screen is what the terminal would show last.
-    keys.present();
-    keys.finish_step();
+    if (command_loop(s) != keys_ended) {
+      // Q: the cleared screen is what the terminal would show last.
+      keys.present();
+      keys.finish_step();
+    }
   } catch (const con::input_closed&) {
   }
   return 0;

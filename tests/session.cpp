@@ -29,7 +29,7 @@ outcome run_with(con::headless& keys, const writes_to& w) {
   session s{o.d, w.files, w.policy, w.interactive};
   try {
     o.status = command_loop(s);
-    o.quit = true;
+    o.quit = o.status != keys_ended;
   } catch (const con::input_closed&) {
   }
   o.bells = keys.bells();

@@ -54,6 +54,13 @@ int headless::read_key(std::uint8_t codes[2]) {
   return n;
 }
 
+bool headless::input_ended() {
+  if (held_ >= 0 || pos_ < keys_.size() || buf_pos_ < buf_len_) return false;
+  buf_len_ = refill(buf_, sizeof buf_);
+  buf_pos_ = 0;
+  return buf_len_ == 0;
+}
+
 // A script's keys are all typed already.
 int headless::poll_key(std::uint8_t codes[2]) {
   return read_key(codes);

@@ -57,6 +57,10 @@ int getche() {
   return c;
 }
 
+bool input_ended() {
+  return queued == 0 && source->input_ended();
+}
+
 int kbhit() {
   if (queued > 0) return 1;
   int n = source->poll_key(queue);

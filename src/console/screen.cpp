@@ -13,12 +13,23 @@ namespace {
 
 screen_state scr;
 row_marks marks = all_rows;  // nothing is shown yet
+bool discarding = false;     // no one will see the screen: nothing is stored in it
 
 constexpr row_marks row_bit(int r) {
   return row_marks{1} << (r - 1);
 }
 
+// A row of blank cells, to copy from.
+struct blank_cells {
+  cell row[cols];
+};
+
+// The cells and a saved screen are laid out alike, character then attribute
+// row by row, so the whole screen goes to and from one in a single copy.
+static_assert(sizeof(cell) == 2 && sizeof(screen_state::cells) == saved_screen_bytes);
+
 void blank_row(int r) {
+  if (discarding) return;
   for (cell& c : scr.cells[r - 1]) c = cell{};
   marks |= row_bit(r);
 }
@@ -26,6 +37,10 @@ void blank_row(int r) {
 // One row up: the top row is lost. The program never writes column 80 of
 // row 25, so this only happens when something is wrong; it is counted.
 void scroll_up() {
+  if (discarding) {
+    ++scr.scrolls;
+    return;
+  }
   std::memmove(&scr.cells[0], &scr.cells[1], sizeof scr.cells[0] * (rows - 1));
   blank_row(rows);
   marks = all_rows;
@@ -47,6 +62,13 @@ const screen_state& screen() {
   return scr;
 }
 
+void discard_output(bool on) {
+  discarding = on;
+}
+bool output_discarded() {
+  return discarding;
+}
+
 row_marks marked_rows() {
   return marks;
 }
@@ -58,6 +80,12 @@ void mark_all_rows() {
 }
 
 void reset() {
+  if (discarding) {  // the cells are no one's: only the cursor starts afresh
+    scr.cx = scr.cy = 1;
+    scr.cursor_on = true;
+    scr.scrolls = 0;
+    return;
+  }
   scr = screen_state{};
   marks = all_rows;
 }
@@ -75,7 +103,10 @@ void gotoxy(int x, int y) {
 }
 
 void clreol() {
-  for (int c = scr.cx; c <= cols; ++c) scr.cells[scr.cy - 1][c - 1] = cell{};
+  if (discarding) return;
+  static constexpr blank_cells blanks{};
+  std::memcpy(&scr.cells[scr.cy - 1][scr.cx - 1], blanks.row,
+              sizeof(cell) * static_cast<std::size_t>(cols - scr.cx + 1));
   marks |= row_bit(scr.cy);
 }
 
@@ -87,8 +118,10 @@ int wherey() {
 }
 
 void put_glyph(int c) {
-  scr.cells[scr.cy - 1][scr.cx - 1] = cell{static_cast<std::uint8_t>(c), normal_attr};
-  marks |= row_bit(scr.cy);
+  if (!discarding) {
+    scr.cells[scr.cy - 1][scr.cx - 1] = cell{static_cast<std::uint8_t>(c), normal_attr};
+    marks |= row_bit(scr.cy);
+  }
   if (scr.cx == cols) {
     new_line();
   } else {
@@ -115,35 +148,50 @@ void putch(int c) {
   }
 }
 
-// The same as putch for each character, but with the cursor kept in locals
-// across a run of glyphs: stores into the cells may alias it, which would
-// otherwise be reloaded for every character. A run marks its row once, at
-// its end, if it stored anything.
+// The same as putch for each character, but a run of plain glyphs is stored
+// in one loop with the cursor in a local (stores into the cells may alias
+// it, which would otherwise be reloaded for every character), and marks its
+// row once.
 void cputs(const char* s) {
-  int cx = scr.cx;
-  int cy = scr.cy;
-  int run_from = cx;  // where the run of plain glyphs began
-  for (; *s != '\0'; ++s) {
-    auto c = static_cast<std::uint8_t>(*s);
-    if (c == 7 || c == 8 || c == 10 || c == 13 || cx == cols) {
-      if (cx != run_from) marks |= row_bit(cy);
-      scr.cx = cx;
-      scr.cy = cy;
-      putch(c);
-      cx = scr.cx;
-      cy = scr.cy;
-      run_from = cx;
-      continue;
+  if (discarding) {
+    // The cursor still goes where the text would take it: at once for plain
+    // text that ends on its row, the commonest, else character by character.
+    std::size_t n = std::strcspn(s, "\a\b\n\r");
+    if (s[n] == '\0' && scr.cx - 1 + static_cast<int>(n) < cols) {
+      scr.cx += static_cast<int>(n);
+      return;
     }
-    scr.cells[cy - 1][cx - 1] = cell{c, normal_attr};
-    ++cx;
+    for (; *s != '\0'; ++s) putch(static_cast<std::uint8_t>(*s));
+    return;
   }
-  if (cx != run_from) marks |= row_bit(cy);
-  scr.cx = cx;
-  scr.cy = cy;
+  while (*s != '\0') {
+    // The run of plain glyphs that stays on this row before column 80, which
+    // putch takes because it moves the cursor on to the next row: stored in a
+    // loop of its own, the cursor kept in a local.
+    const int cx = scr.cx;
+    cell* row = scr.cells[scr.cy - 1] + (cx - 1);
+    const int room = cols - cx;
+    int n = 0;
+    for (; n < room; ++n) {
+      auto c = static_cast<std::uint8_t>(s[n]);
+      // The end, a bell, Backspace, a line end or a carriage return.
+      constexpr unsigned stops = 1u << 0 | 1u << 7 | 1u << 8 | 1u << 10 | 1u << 13;
+      if (c < 14 && ((stops >> c) & 1u) != 0) break;
+      row[n] = cell{c, normal_attr};
+    }
+    if (n > 0) {
+      marks |= row_bit(scr.cy);
+      scr.cx = cx + n;
+      s += n;
+    }
+    if (*s != '\0') putch(static_cast<std::uint8_t>(*s++));
+  }
 }
 
 void cprintf(const char* fmt, ...) {
+  // A field no one will see is not even formatted; every field is placed
+  // with gotoxy before it is printed, so where the cursor stays is no matter.
+  if (discarding) return;
   // Wide enough for any field of the screen; a longer text is cut.
   char text[256];
   va_list args;
@@ -163,6 +211,11 @@ bool on_screen(int left, int top, int right, int bottom) {
 
 int gettext(int left, int top, int right, int bottom, saved_screen* buf) {
   if (!on_screen(left, top, right, bottom)) return 0;
+  if (discarding) return 1;
+  if (left == 1 && top == 1 && right == cols && bottom == rows) {
+    std::memcpy(buf->bytes, scr.cells, saved_screen_bytes);
+    return 1;
+  }
   std::uint8_t* b = buf->bytes;
   for (int r = top; r <= bottom; ++r) {
     for (int c = left; c <= right; ++c) {
@@ -175,6 +228,12 @@ int gettext(int left, int top, int right, int bottom, saved_screen* buf) {
 
 int puttext(int left, int top, int right, int bottom, const saved_screen* buf) {
   if (!on_screen(left, top, right, bottom)) return 0;
+  if (discarding) return 1;
+  if (left == 1 && top == 1 && right == cols && bottom == rows) {
+    std::memcpy(scr.cells, buf->bytes, saved_screen_bytes);
+    marks = all_rows;
+    return 1;
+  }
   const std::uint8_t* b = buf->bytes;
   for (int r = top; r <= bottom; ++r) {
     for (int c = left; c <= right; ++c) {

@@ -54,7 +54,7 @@ void append_csv_header(std::string& out) {
 void append_csv_row(std::string& out, const design& d, const char* file) {
   constexpr int file_column = 1;
   figures f = compute_figures(d);
-  report_view v{d, f, file, 0};
+  report_view v{d, f, file, 0, entered_bits(d)};
   for (int c = 1; c <= csv_columns; ++c) {
     if (c > 1) out += ',';
     int row = csv_row(c);

@@ -66,8 +66,8 @@ void append_page(std::string& out, key_page page, const report_view& v, const re
 void append_design_keys(std::string& out, const design& d) {
   const figures none{};  // no key needs a figure
   const design fresh_design{};
-  report_view v{d, none, "", 0};
-  report_view fresh{fresh_design, none, "", 0};
+  report_view v{d, none, "", 0, entered_bits(d)};
+  report_view fresh{fresh_design, none, "", 0, 0};
   append_page(out, key_page::main, v, fresh);
   append_page(out, key_page::label, v, fresh);
   std::string page;

@@ -87,7 +87,7 @@ constexpr const char* link_names[] = {
 constexpr unsigned link_count = sizeof link_names / sizeof link_names[0];
 
 int missing_count(const report_view& v) {
-  unsigned bits = entered_bits(v.d);
+  unsigned bits = v.entered;
   int n = 0;
   for (unsigned i = 0; i < link_count; ++i)
     if ((bits & (1u << i)) == 0) ++n;
@@ -95,7 +95,7 @@ int missing_count(const report_view& v) {
 }
 // The name of the point-th link value not entered.
 report_value missing_name(const report_view& v) {
-  unsigned bits = entered_bits(v.d);
+  unsigned bits = v.entered;
   int k = v.point;
   for (unsigned i = 0; i < link_count; ++i) {
     if ((bits & (1u << i)) != 0) continue;
@@ -434,7 +434,7 @@ int csv_row(int column) {
 }
 
 report_value read_field(const report_field& r, const report_view& v) {
-  if ((r.needs & entered_bits(v.d)) != r.needs) return {null_number(), nullptr};
+  if ((r.needs & v.entered) != r.needs) return {null_number(), nullptr};
   return r.read(v);
 }
 

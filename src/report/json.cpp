@@ -107,7 +107,7 @@ void write_members(json_out& j, report_view& v, int from, int to) {
 
 void append_json(std::string& out, const design& d, const char* file) {
   figures f = compute_figures(d);
-  report_view v{d, f, file, 0};
+  report_view v{d, f, file, 0, entered_bits(d)};
   json_out j(out);
   j.open(nullptr);
   write_members(j, v, 0, report_field_count);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "console/console.h"
+#include "console/number_format.h"
 #include "model/units.h"
 #include "screens/fields.h"
 #include "screens/results.h"
@@ -27,7 +28,7 @@ cell_text shown[4][profile_cells];
 void print_cell(cell_text& t, int j, int row, double v) {
   // Bit for bit, so that -0.0 and 0.0 (which print apart) never pass for one.
   if (!t.valid || std::bit_cast<std::uint64_t>(t.value) != std::bit_cast<std::uint64_t>(v)) {
-    std::snprintf(t.text, sizeof t.text, "|%6.1f", v);
+    con::format(t.text, sizeof t.text, "|%6.1f", v);
     t.value = v;
     t.valid = true;
   }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/number_format.h"
+
 namespace {
 
 // The columns of the picture's cells: after the six of the scale and its bar.
@@ -26,10 +28,10 @@ void draw_column(const picture_column& c, int j,
 
 picture_text print_terrain_picture(const terrain_picture& pic) {
   picture_text t{};
-  std::snprintf(t.unit, sizeof t.unit, "%6s", pic.metres ? "m" : "ft");
+  con::format(t.unit, sizeof t.unit, "%6s", pic.metres ? "m" : "ft");
   for (int r = 0; r < picture_rows; ++r) {
     char* row = t.rows[r];
-    std::snprintf(row, sizeof t.rows[r], "%6.0f|", pic.hi - r * pic.row);
+    con::format(row, sizeof t.rows[r], "%6.0f|", pic.hi - r * pic.row);
     std::memset(row + first_cell, ' ', picture_columns);
     row[first_cell + picture_columns] = '|';
     row[first_cell + picture_columns + 1] = '\0';
@@ -48,10 +50,10 @@ picture_text print_terrain_picture(const terrain_picture& pic) {
   }
   t.axis[first_cell + picture_columns + 1] = '\0';
 
-  std::snprintf(t.distances, sizeof t.distances, "   %s%5.1f%30s%5.1f%28s%5.1f",
-                pic.metres ? "km" : "mi", 0.0, "", pic.length / 2, "", pic.length);
-  std::snprintf(t.legend, sizeof t.legend,
-                "  # ground  T trees, buildings  - ray  . %s  * ray in the ground",
-                zone_names[pic.criterion]);
+  con::format(t.distances, sizeof t.distances, "   %s%5.1f%30s%5.1f%28s%5.1f",
+              pic.metres ? "km" : "mi", 0.0, "", pic.length / 2, "", pic.length);
+  con::format(t.legend, sizeof t.legend,
+              "  # ground  T trees, buildings  - ray  . %s  * ray in the ground",
+              zone_names[pic.criterion]);
   return t;
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/number_format.h"
+
 namespace {
 
 // "VERDICT NEEDS: " and the names of the first k missing values, joined
@@ -12,13 +14,12 @@ namespace {
 // in size bytes. Every name together (125 bytes) fits the line.
 bool needs_text(const missing_values& m, int k, char* out, int size) {
   char line[160];
-  int len = std::snprintf(line, sizeof line, "VERDICT NEEDS: ");
+  int len = con::format(line, sizeof line, "VERDICT NEEDS: ");
   for (int i = 0; i < k; ++i)
-    len += std::snprintf(line + len, sizeof line - len, "%s%s", i > 0 ? ", " : "",
-                         link_value_name(m.v[i]));
-  if (k < m.n && k > 0)
-    len += std::snprintf(line + len, sizeof line - len, " and %d more", m.n - k);
-  if (k < m.n && k == 0) len += std::snprintf(line + len, sizeof line - len, "%d values", m.n);
+    len += con::format(line + len, sizeof line - len, "%s%s", i > 0 ? ", " : "",
+                       link_value_name(m.v[i]));
+  if (k < m.n && k > 0) len += con::format(line + len, sizeof line - len, " and %d more", m.n - k);
+  if (k < m.n && k == 0) len += con::format(line + len, sizeof line - len, "%d values", m.n);
   if (len >= size) return false;
   std::memcpy(out, line, len + 1);
   return true;
@@ -53,16 +54,16 @@ void verdict_line(const verdict& v, char* out, int size) {
   out[0] = '\0';
   switch (v.kind) {
     case verdict_kind::meets:
-      std::snprintf(out, size, "MEETS %.3f %%", v.objective_pct);
+      con::format(out, size, "MEETS %.3f %%", v.objective_pct);
       return;
     case verdict_kind::fails:
-      std::snprintf(out, size, "FAILS %.3f %%: needs %.1f dB more", v.objective_pct, v.short_db);
+      con::format(out, size, "FAILS %.3f %%: needs %.1f dB more", v.objective_pct, v.short_db);
       return;
     case verdict_kind::not_reachable:
-      std::snprintf(out, size, "FAILS %.3f %%: not reachable (rain floor)", v.objective_pct);
+      con::format(out, size, "FAILS %.3f %%: not reachable (rain floor)", v.objective_pct);
       return;
     case verdict_kind::does_not_close:
-      std::snprintf(out, size, "LINK DOES NOT CLOSE");
+      con::format(out, size, "LINK DOES NOT CLOSE");
       return;
     case verdict_kind::needs_values:
       // As many names as fit, then how many more.
@@ -80,7 +81,7 @@ char bound_mark(bound_kind b) {
 
 void bound_figure(char* out, int size, int width, int decimals, double v, bound_kind b) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  con::format(text, sizeof text, "%.*f", decimals, v);
   double shown = 0;
   std::from_chars(text, text + std::strlen(text), shown);
   // printf rounds to the nearest; one step of the last decimal the other
@@ -90,5 +91,5 @@ void bound_figure(char* out, int size, int width, int decimals, double v, bound_
   if (b == bound_kind::below && shown < v) shown += step;
   if (b == bound_kind::above && shown > v) shown -= step;
   if (b == bound_kind::exact) shown = v;
-  std::snprintf(out, size, "%*.*f", width, decimals, shown);
+  con::format(out, size, "%*.*f", width, decimals, shown);
 }

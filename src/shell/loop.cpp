@@ -2,6 +2,7 @@
 // Each key runs its page's action, and the loop does what the action's
 // reaction asks.
 #include "shell/loop.h"
+#include "console/number_format.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -27,7 +28,7 @@ void do_day() {
   con::date d;
   con::getdate(&d);
   char text[11];
-  std::snprintf(text, sizeof text, "%02d/%02d/%02d", d.month, d.day, d.year);
+  con::format(text, sizeof text, "%02d/%02d/%02d", d.month, d.day, d.year);
   con::gotoxy(date_field.x, date_field.y);
   con::cputs(text);
 }
@@ -41,6 +42,10 @@ void cmd_line() {
 }
 
 void start_up() {
+  if (con::output_discarded()) {  // no one will see it: the cursor where it would be
+    con::gotoxy(x, y);
+    return;
+  }
   con::clrscr();
   beep();
   con::curoff();
@@ -240,6 +245,7 @@ int command_loop(session& s, const char* open_name) {
   const page* current = &main_page;
   con::saved_screen under;  // the main screen while another page is open
   for (;;) {
+    if (con::input_ended()) return keys_ended;
     reaction r = current->keys->by_code[con::getche() & 0xff](s);
     switch (r.what) {
       case next::prompt:
@@ -247,7 +253,8 @@ int command_loop(session& s, const char* open_name) {
         break;
       case next::recalculate:
         con::curoff();
-        current->recalculate(s.d);
+        // A report shows no screen: its figures come from the design at the end.
+        if (!con::output_discarded()) current->recalculate(s.d);
         current->print_prompt();
         con::curon();
         break;
@@ -258,7 +265,7 @@ int command_loop(session& s, const char* open_name) {
       case next::open:
         con::gettext(1, 1, con::cols, con::rows, &under);
         current = r.to;
-        current->print(s.d);
+        if (!con::output_discarded()) current->print(s.d);
         current->print_prompt();
         con::curon();
         break;

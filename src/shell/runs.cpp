@@ -56,12 +56,12 @@ ended run_design(int fd, session& s, int* error) {
   con::reset();
   con::use_backend(keys);
   try {
-    command_loop(s);
-    return ended::at_q;
+    if (command_loop(s) != keys_ended) return ended::at_q;
   } catch (const con::input_closed&) {
-    *error = keys.read_error();
-    return *error != 0 ? ended::read_failed : ended::at_end;
+    // The keys ran out inside a command: what it had left half typed is gone.
   }
+  *error = keys.read_error();
+  return *error != 0 ? ended::read_failed : ended::at_end;
 }
 
 // The errno of the first write that failed; 0 while all went out.
@@ -90,6 +90,8 @@ int run_key_files(design& d, out_form form, char* const* files, int n) {
   con::real_files real_files;
   int status = 0;
   bool headed = false;  // a header is out, so the next one needs a blank line before it
+  // A report draws nothing: its figures come from the design itself.
+  con::discard_output(form != out_form::screen);
   std::string out;
   write_errno = 0;
   if (form == out_form::csv) {
@@ -147,6 +149,7 @@ int run_key_files(design& d, out_form form, char* const* files, int n) {
       std::fprintf(stderr, "mwpath: %s: W ignored: a key file does not write files\n", name);
     }
   }
+  con::discard_output(false);
   return output_status(status);
 }
 

@@ -218,11 +218,14 @@ std::string check_session(std::string_view keys, recorder& files) {
     if (first.empty()) first = check_now(d);
   };
   try {
-    command_loop(s);
-    // Q, or the Y that answers its question.
-    int last = h.last_code();
-    if (first.empty() && last != 'Q' && last != 'q' && last != 'Y' && last != 'y') {
-      first = "the program ended on code " + std::to_string(h.last_code());
+    if (command_loop(s) == keys_ended) {
+      if (first.empty()) first = check_now(d);
+    } else {
+      // Q, or the Y that answers its question.
+      int last = h.last_code();
+      if (first.empty() && last != 'Q' && last != 'q' && last != 'Y' && last != 'y') {
+        first = "the program ended on code " + std::to_string(h.last_code());
+      }
     }
   } catch (const con::input_closed&) {
     if (first.empty()) first = check_now(d);

@@ -29,6 +29,9 @@ class backend {
   virtual int read_key(std::uint8_t codes[2]) = 0;
   // As read_key, but returns 0 at once when no key has been typed yet.
   virtual int poll_key(std::uint8_t codes[2]) = 0;
+  // True when no key can ever come again (a script at its end), found
+  // without reading one; a terminal's input has no end to be seen ahead.
+  virtual bool input_ended() { return false; }
   // Brings the view up to date with screen().
   virtual void present() = 0;
   virtual void bell() = 0;

@@ -18,6 +18,12 @@ backend& backend_in_use();
 // Blank screen, cursor at the top left, cursor shown, nothing scrolled.
 void reset();
 
+// While on, no one will see the screen (a report of key files): output
+// stores nothing in the cells, and cprintf does not even format; the cursor
+// still moves as the text would move it. Off at start.
+void discard_output(bool on);
+bool output_discarded();
+
 void clrscr();
 void gotoxy(int x, int y);  // ignored outside the screen
 void clreol();
@@ -54,6 +60,8 @@ void curon();
 int getch();   // next key code, not echoed
 int getche();  // next key code, echoed at the cursor
 int kbhit();   // non-zero when a code is waiting; consumes nothing
+// True when no key can ever come again: a script has run out.
+bool input_ended();
 
 // Reads one line with echo and Backspace editing into buf (at least
 // line_max + 1 bytes), without its line end; the cursor then stands at

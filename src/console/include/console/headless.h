@@ -19,6 +19,7 @@ class headless : public backend {
 
   int read_key(std::uint8_t codes[2]) override;  // throws input_closed at the end
   int poll_key(std::uint8_t codes[2]) override;
+  bool input_ended() override;
   void present() override {}
   void bell() override { ++bells_; }
   void pause(int ms) override;

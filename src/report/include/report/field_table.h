@@ -17,6 +17,7 @@ struct report_view {
   const figures& f;
   const char* file;  // the key file it came from, "-" for standard input
   int point;         // inside an array: the element being written
+  unsigned entered;  // entered_bits(d): what the rows' needs are held to
 };
 
 // A number (null, single or double precision), or a text when text is set.

@@ -8,7 +8,12 @@ void do_day();
 // Clears the screen, draws the template and the date, and leaves the cursor
 // after the prompt.
 void start_up();
-// Runs commands on the session's design until Q; returns the exit status, 0.
+// What command_loop returns when a script's keys ran out at a prompt.
+inline constexpr int keys_ended = -1;
+
+// Runs commands on the session's design until Q, when it returns the exit
+// status, 0, or until a script's keys run out between commands (keys_ended;
+// keys that run out inside a command end it with con::input_closed).
 // C starts the design afresh. With open_name, the program starts on that
 // design file as O opens it, or on a fresh design to be written there when
 // there is no such file.
