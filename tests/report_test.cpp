@@ -91,7 +91,7 @@ TEST(reports, a_label_of_quotes_backslashes_and_commas_comes_back_whole) {
       "\"$MWPATH\" --csv a,b.keys | python3 -c 'import csv,sys; rows=list(csv.reader(sys.stdin)); "
       "sys.stdout.write(rows[1][0] + \"|\" + rows[1][1] + \"|\" + str(len(rows)) + \"|\" + "
       "str(set(len(r) for r in rows)))'");
-  EXPECT_EQ(csv.out, "a,b.keys|" + label + "|2|{35}") << csv.err;
+  EXPECT_EQ(csv.out, "a,b.keys|" + label + "|2|{49}") << csv.err;
 }
 
 // A file name holding a carriage return is quoted, or a reader would take
@@ -121,7 +121,11 @@ TEST(csv_report, a_header_then_a_row_a_design) {
             "terrain,terrain_factor,climate,climate_factor,rain_rate_mm_h,polarization,"
             "path_loss_db,fade_margin_db,received_dbm,received_uv,fresnel_06_mid_ft,eirp_dbm,"
             "lowest_clear_ft,lowest_clear_percent,multipath_outage_min_per_year,"
-            "rain_outage_min_per_year,total_outage_min_per_year,availability_percent");
+            "rain_outage_min_per_year,total_outage_min_per_year,availability_percent,"
+            "profile_points,profile_pass_a,profile_pass_b,profile_pass_c,profile_governing_mi,"
+            "profile_governing_criterion,profile_governing_margin_ft,profile_bullington_k4_3_db,"
+            "profile_bullington_k1_db,profile_bullington_k2_3_db,profile_fade_margin_db,"
+            "profile_tx_height_ft,profile_rx_height_ft,profile_both_height_ft");
   // The worked example: the lowest clearance is 795.657 ft at 80 % (the
   // analysis page's lowest row), no rain, and the multipath outage of
   // 7.855 minutes is the total.
@@ -129,8 +133,9 @@ TEST(csv_report, a_header_then_a_row_a_design) {
   EXPECT_NE(rows[1].find(",795.657,80,7.855130711498244,,7.855130711498244,99.9985065"),
             std::string::npos)
       << rows[1];
-  // Only a frequency: nulls as empty cells, the results empty.
-  EXPECT_EQ(rows[2], "b.keys,,1,,,,,,,,,,,,,,,average,1,temperate,0.25,0,V,,,,,,,,,,,,");
+  // Only a frequency: nulls as empty cells, the results empty, and no profile.
+  EXPECT_EQ(rows[2], "b.keys,,1,,,,,,,,,,,,,,,average,1,temperate,0.25,0,V,,,,,,,,,,,," +
+                         std::string(14, ','));
 }
 
 // Where the lowest clearance of the path lies: at the low end of a steep
@@ -162,7 +167,7 @@ TEST(csv_report, the_lowest_clearance_and_where_it_is) {
   } expect[] = {{"0", "0"}, {"0", "100"}, {"-126.506355", "50"}};
   for (int i = 0; i < 3; ++i) {
     std::vector<std::string> c = cells(rows[i + 1]);
-    ASSERT_EQ(c.size(), 35u);
+    ASSERT_EQ(c.size(), 49u);
     EXPECT_EQ(c[29], expect[i].ft) << rows[i + 1];
     EXPECT_EQ(c[30], expect[i].percent) << rows[i + 1];
   }

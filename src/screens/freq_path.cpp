@@ -54,3 +54,6 @@ int freq_data(design& d) {
 int path_data(design& d) {
   return enter_value(path_entry, d);
 }
+void show_path_field(const design& d) {
+  if (d.entered.path) show_path(path_field, d.path);
+}

@@ -16,7 +16,7 @@ import struct
 import sys
 
 EXPECTED_NAMES = {
-    "": ["program", "version", "label", "link", "results"],
+    "": ["program", "version", "label", "link", "results", "terrain"],
     "link": ["frequency_ghz", "path_mi", "path_km", "tx", "rx", "terrain", "terrain_factor",
              "climate", "climate_factor", "rain_rate_mm_h", "polarization"],
     "link.tx": ["antenna_gain_db", "line_loss_db", "power_dbm", "power_w", "elevation_ft",
