@@ -92,8 +92,8 @@ void print_picture(const view& v, int criterion) {
     return;
   }
   if (!v.t.known) {
-    print_row(4, "  %zu points. No figures until the frequency and the path length are entered.",
-              v.d.profile.size());
+    print_row(4, "  %zu point%s. No figures until the frequency and the path length are entered.",
+              v.d.profile.size(), v.d.profile.size() == 1 ? "" : "s");
     return;
   }
   const terrain_picture pic = terrain_picture_of(v.t.in, criterion, v.metres);
