@@ -276,10 +276,9 @@ TEST_P(worked_page, the_info_view) {
     expect_shown(kv[k], d.knife_v, 4, K + "knife v");
     expect_shown(kdb[k], d.knife_db, 2, K + "J(v)");
     expect_shown(p530[k], d.p530_db, 2, K + "P.530");
-    EXPECT_EQ(
-        o.at(36, 9, 30).find(d.line_of_sight ? "edge" : "beyond", 10 * k) != std::string::npos,
-        true)
-        << K << o.row(9);
+    std::string ray = o.at(36 + 10 * k, 9, 10);
+    ray.erase(0, ray.find_first_not_of(' '));
+    EXPECT_EQ(ray, d.line_of_sight ? "edge" : "beyond") << K << o.row(9);
     expect_shown(edge[k], d.line_of_sight ? e.points[d.edge_point].x_mi : d.bullington_mi, 3,
                  K + "Bullington edge or point");
     expect_shown(bv[k], d.v, 4, K + "Bullington v");
