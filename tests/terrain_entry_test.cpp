@@ -77,7 +77,7 @@ TEST(hand_profile, p_takes_a_point_in_either_unit) {
       {"PM5\nF100\n", "Obstacle above ground in <F>eet or <M>eters, <Enter> none: "},
       {"PM5\nF100\nF", "OBSTACLE in ft: "},
       {"PM5\nF100\nM", "OBSTACLE in m: "},
-      {"X", "Delete the point at, in <K>ilometers or <M>iles: "},
+      {"X", "Delete the point at a distance in <K>ilometers or <M>iles: "},
   };
   for (const auto& q : questions) {
     mwtest::outcome o = mwtest::run(page + "PM5\nF100\n\n" + q.keys);
@@ -222,10 +222,16 @@ TEST(pasted_profile, refusals_name_the_line_and_keep_the_profile) {
     EXPECT_EQ(o.d.profile[1], (profile_point{10, 6, 0})) << c.csv;
     EXPECT_EQ(o.row(24), std::string(80, ' ')) << c.csv;
   }
-  // A line the entry could not take whole is refused, not read cut short.
+  // A line the entry could not take whole is refused, not read cut short;
+  // typed, it ran on to row 24 and no further, even at line 20,001.
   const std::string long_line = "0," + std::string(127, '1');
-  EXPECT_EQ(last_message(kept + "Vdistance_mi,ground_ft\n" + long_line + "\n10,1\n\n"),
-            "DATA ERROR: line 2: longer than 128 characters");
+  std::string many = kept + "Vdistance_mi,ground_ft\n" + long_line + "\n";
+  for (int i = 1; i < 20001; ++i) many += "#\n";
+  EXPECT_EQ(last_message(many + "\n"), "DATA ERROR: line 2: longer than 128 characters");
+  mwtest::outcome typing = mwtest::run(many + long_line);
+  EXPECT_EQ(typing.row(23).substr(0, 30), "CSV line 20003, empty ends: 0,");
+  EXPECT_EQ(typing.row(25), std::string(80, ' '));
+  EXPECT_EQ(typing.screen.scrolls, 0);
 }
 
 // A CSV profile keeps its length, its last distance: a point can be added or

@@ -167,7 +167,8 @@ int enter_point(design& d) {
 int delete_point(design& d) {
   if (d.profile.empty()) return refused("no profile: no point to delete");
   double x = 0;
-  if (int c = distance("Delete the point at, in <K>ilometers or <M>iles: ", x); c != 0) return c;
+  if (int c = distance("Delete the point at a distance in <K>ilometers or <M>iles: ", x); c != 0)
+    return c;
   // A CSV profile's length is its last distance, and it starts at its TX
   // site: its ends stay, so that it stays a profile a CSV could give.
   if (d.profile.source() != profile_source::hand &&
@@ -203,8 +204,9 @@ int paste_profile(design& d) {
   int too_long = 0;  // the first line that filled the whole entry
   bool too_much = false;
   for (;;) {
-    char prompt[48];
-    std::snprintf(prompt, sizeof prompt, "CSV line %d, an empty line ends: ", lines + 1);
+    // Short, so that a line of the entry's whole length still ends on row 24.
+    char prompt[32];
+    std::snprintf(prompt, sizeof prompt, "CSV line %d, empty ends: ", lines + 1);
     ask(prompt);
     char line[con::line_max + 1];
     if (read_line(line) == nullptr) return err::cancelled;

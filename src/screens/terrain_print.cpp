@@ -287,12 +287,14 @@ std::size_t held(std::size_t first, std::size_t n) {
 }
 
 void print_table_row(const view& v, int r, std::size_t i) {
-  const terrain_point p = terrain_point_at(v.t.in, i);
   if (!v.t.known) {
-    print_row(r, "%5zu %8.3f %8.1f", i, p.x_mi * v.dist_unit,
-              (p.ground_ft + p.obstacle_ft) * v.unit);
+    // No figures yet: the point as it stands, its top with its obstacle.
+    const profile_point& q = v.d.profile[i];
+    print_row(r, "%5zu %8.3f %8.1f", i, q.x_mi * v.dist_unit,
+              (q.ground_ft + q.obstacle_ft) * v.unit);
     return;
   }
+  const terrain_point p = terrain_point_at(v.t.in, i);
   print_row(r, "%5zu %8.3f %8.1f  %8.1f %-7s  %8.1f %-7s  %8.1f %-7s", i, p.x_mi * v.dist_unit,
             p.top_ft * v.unit, p.clearance_ft[0] * v.unit, verdict_name(p.verdict[0]),
             p.clearance_ft[1] * v.unit, verdict_name(p.verdict[1]), p.clearance_ft[2] * v.unit,
