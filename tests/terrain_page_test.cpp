@@ -129,6 +129,33 @@ TEST(terrain_page, a_profile_read_with_no_path_sets_the_path) {
   EXPECT_EQ(longest.d.profile.size(), 2u);
 }
 
+// An antenna below its site's ground is not refused: the page warns, on the
+// picture's unit row and on the info view, and judges the path as it stands.
+TEST(terrain_page, an_antenna_below_ground_is_warned_of) {
+  const std::string keys = mwtest::example_keys(1);  // the TX ground is 1400 ft
+  mwtest::outcome tx = mwtest::run(keys + "\x1bTEF1390\nG");
+  EXPECT_EQ(trimmed(tx.row(3)), "    ft    TX antenna below ground");
+  mwtest::outcome both = mwtest::run(keys + "\x1bTEF1390\nREF900\nGI");
+  EXPECT_EQ(trimmed(both.row(17)), "WARNINGS TX antenna below ground, RX antenna below ground");
+  mwtest::outcome none = mwtest::run(keys);
+  EXPECT_EQ(trimmed(none.row(3)), "    ft");
+}
+
+// An elevation the advice asks for beyond the entry's 6562 ft is marked
+// "!", and the info view says why: a 6600 ft ridge between sites at 6400 ft.
+TEST(terrain_page, an_elevation_above_the_entry_limit_is_marked) {
+  const std::string keys =
+      "F6\nPM10\nTEF6450\nREF6450\nGVdistance_mi,ground_ft\n0,6400\n5,6600\n10,6400\n\n";
+  mwtest::outcome o = mwtest::run(keys);
+  const std::string row = o.row(22);
+  EXPECT_EQ(row[42], '!') << row;              // TX alone
+  EXPECT_EQ(row[59], '!') << row;              // RX alone
+  EXPECT_EQ(trimmed(row).back(), '!') << row;  // both
+  EXPECT_GT(numbers(row)[0], 6562) << row;
+  mwtest::outcome info = mwtest::run(keys + "I");
+  EXPECT_EQ(trimmed(info.row(17)), "WARNINGS ! above the entry limit of 6562 ft (2000 m)");
+}
+
 // ===== The two pictures of the reference =====
 
 // The reference draws examples 2 and 3 by the picture's rules; the rows
