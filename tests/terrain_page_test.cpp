@@ -148,7 +148,7 @@ TEST(terrain_page, an_elevation_above_the_entry_limit_is_marked) {
       "F6\nPM10\nTEF6450\nREF6450\nGVdistance_mi,ground_ft\n0,6400\n5,6600\n10,6400\n\n";
   mwtest::outcome o = mwtest::run(keys);
   const std::string row = o.row(22);
-  EXPECT_EQ(row[42], '!') << row;              // TX alone
+  EXPECT_EQ(row[43], '!') << row;              // TX alone
   EXPECT_EQ(row[59], '!') << row;              // RX alone
   EXPECT_EQ(trimmed(row).back(), '!') << row;  // both
   EXPECT_GT(numbers(row)[0], 6562) << row;
