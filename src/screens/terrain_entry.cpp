@@ -205,7 +205,7 @@ int paste_profile(design& d) {
   bool too_much = false;
   for (;;) {
     // Short, so that a line of the entry's whole length still ends on row 24.
-    char prompt[32];
+    char prompt[48];
     std::snprintf(prompt, sizeof prompt, "CSV line %d, empty ends: ", lines + 1);
     ask(prompt);
     char line[con::line_max + 1];
