@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "console/number_format.h"
 #include "cyclic_keys.h"
 #include "sessions.h"
+#include "terrain_designs.h"
 
 namespace {
 
@@ -61,6 +63,29 @@ void accepted_mix(benchmark::State& state) {
 // multipath and rain blocks, the totals and the dishes.
 void accepted_page(benchmark::State& state) {
   run_entries(state, mwbench::page_accepted, mwbench::page_opening);
+}
+// The same mix of main-screen entries with a 20,001-point profile in the
+// design: the main screen computes nothing of the terrain, so it costs what
+// it costs without one.
+void accepted_mix_profile(benchmark::State& state) {
+  static const std::string opening = std::string(mwbench::opening) + mwbench::long_profile_keys();
+  run_entries(state, mwbench::accepted, opening);
+}
+// One accepted entry on the terrain page over each worked profile of the
+// terrain reference (state.range(0), 0 to 4): K, which draws the picture of
+// the next criterion, and P, which puts an interior point back as it was;
+// each recalculates and prints the whole page.
+void terrain_page_entry(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  static std::string opening[5], point[5];
+  if (opening[n].empty()) {
+    opening[n] = mwtest::example_keys(n);
+    const auto& p = terrain_examples::examples[n].points[2];
+    char keys[96];
+    std::snprintf(keys, sizeof keys, "PM%g\nF%g\nF%g\n", p.x_mi, p.ground_ft, p.obstacle_ft);
+    point[n] = keys;
+  }
+  run_entries(state, {"K", point[n]}, opening[n]);
 }
 void prompt_key(benchmark::State& state) {
   run_entries(state, {"x"});
@@ -122,6 +147,8 @@ BENCHMARK(accepted_freq);
 BENCHMARK(accepted_path);
 BENCHMARK(accepted_gain);
 BENCHMARK(accepted_page);
+BENCHMARK(accepted_mix_profile);
+BENCHMARK(terrain_page_entry)->DenseRange(0, 4);
 BENCHMARK(prompt_key);
 BENCHMARK(rejected_entry);
 BENCHMARK(snprintf_field);
@@ -141,7 +168,9 @@ int alloc_report(long rounds) {
 
   mwbench::alloc_counts start{}, end{};
   bool started = false;
-  cyclic_keys k(mwbench::opening, all);
+  static const std::string opening =
+      std::string(mwbench::opening) + std::string(mwbench::terrain_warm_up);
+  cyclic_keys k(opening, all);
   k.more = [&] {
     if (!started) {
       start = mwbench::alloc_now();

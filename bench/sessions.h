@@ -2,6 +2,9 @@
 // ("\n" is Enter, "\0" and a letter a key without a character).
 #pragma once
 
+#include <cmath>
+#include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +49,31 @@ inline const std::vector<std::string_view> everything = {
     "C"sv,
     "F0.95\n"sv,
     "PM20\n"sv,
+    // The terrain page: a point, the criterion, the units, the views, a new profile.
+    "GPM5\nF100\n\nKUT\0P\x1bIx\x1bH\r\x1bNy\x1b"sv,
 };
+
+// Before the allocations are counted: the profile's storage, taken once at
+// its first point and kept from then on, through C too.
+inline constexpr std::string_view terrain_warm_up = "GPM5\nF100\n\nNy\x1b";
+
+// The terrain page opened on a profile of 20,001 points over 30 mi (rolling
+// ground, two ridges, stands of trees, as terrain_bench.cpp's), pasted with
+// V, and left: the design then holds the longest profile there can be.
+inline std::string long_profile_keys() {
+  std::string keys = "PM30\nGVdistance_mi,ground_ft,obstacle_ft\n";
+  constexpr int n = 20000;
+  char line[96];
+  for (int i = 0; i <= n; ++i) {
+    const double x = 30.0 * i / n;
+    const double ground = 900 + 120 * std::sin(x * 0.9) + 60 * std::sin(x * 3.7 + 1) +
+                          250 * std::exp(-(x - 11) * (x - 11)) +
+                          180 * std::exp(-(x - 21) * (x - 21));
+    const double trees = std::fmod(x, 2.3) < 0.4 && i > 0 && i < n ? 45 : 0;
+    std::snprintf(line, sizeof line, "%.17g,%.17g,%g\n", x, ground, trees);
+    keys += line;
+  }
+  return keys + "\n\x1b";
+}
 
 }  // namespace mwbench

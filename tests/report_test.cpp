@@ -98,7 +98,7 @@ TEST(reports, a_label_of_quotes_backslashes_and_commas_comes_back_whole) {
       "\"$MWPATH\" --csv a,b.keys | python3 -c 'import csv,sys; rows=list(csv.reader(sys.stdin)); "
       "sys.stdout.write(rows[1][0] + \"|\" + rows[1][1] + \"|\" + str(len(rows)) + \"|\" + "
       "str(set(len(r) for r in rows)))'");
-  EXPECT_EQ(csv.out, "a,b.keys|" + label + "|2|{48}") << csv.err;
+  EXPECT_EQ(csv.out, "a,b.keys|" + label + "|2|{62}") << csv.err;
 }
 
 // A file name holding a carriage return is quoted, or a reader would take
@@ -158,7 +158,11 @@ TEST(csv_report, a_header_then_a_row_a_design) {
             "fade_at_0_01_percent_db,fade_at_0_001_percent_db,multipath_outage_percent,"
             "rain_outage_percent,total_outage_percent,multipath_margin_for_99_99_db,"
             "multipath_margin_for_99_999_db,objective_percent,needed_margin_db,verdict,rain_note,"
-            "rain_outage_bound,total_outage_bound");
+            "rain_outage_bound,total_outage_bound,"
+            "profile_points,profile_pass_a,profile_pass_b,profile_pass_c,profile_governing_mi,"
+            "profile_governing_criterion,profile_governing_margin_ft,profile_bullington_k4_3_db,"
+            "profile_bullington_k1_db,profile_bullington_k2_3_db,profile_fade_margin_db,"
+            "profile_tx_height_ft,profile_rx_height_ft,profile_both_height_ft");
   // The worked example: the lowest clearance is 795.657 ft at 80 % (the
   // analysis page's lowest row), no rain, and the multipath outage of
   // 7.855 minutes is the total.
@@ -166,9 +170,10 @@ TEST(csv_report, a_header_then_a_row_a_design) {
   EXPECT_NE(rows[1].find(",795.657,80,7.855130711498244,,7.855130711498244,99.9985065"),
             std::string::npos)
       << rows[1];
-  // Only a frequency: nulls as empty cells, the results empty.
+  // Only a frequency: nulls as empty cells, the results empty, and no profile.
   EXPECT_EQ(rows[2],
-            "b.keys,,1,,,,,,,,,,,,,,,average,1,temperate,0.25,0,V,,,,,,,,,,,,,,,,,,,,99.99,,,,,");
+            "b.keys,,1,,,,,,,,,,,,,,,average,1,temperate,0.25,0,V,,,,,,,,,,,,,,,,,,,,99.99,,,,," +
+                std::string(14, ','));
 }
 
 // The verdict in the CSV, for the reference's checked cases: 11 GHz over
@@ -233,7 +238,7 @@ TEST(csv_report, the_lowest_clearance_and_where_it_is) {
   } expect[] = {{"634.52496", "10"}, {"634.52515", "90"}, {"-126.506355", "50"}};
   for (int i = 0; i < 3; ++i) {
     std::vector<std::string> c = cells(rows[i + 1]);
-    ASSERT_EQ(c.size(), 48u);
+    ASSERT_EQ(c.size(), 62u);
     EXPECT_EQ(c[29], expect[i].ft) << rows[i + 1];
     EXPECT_EQ(c[30], expect[i].percent) << rows[i + 1];
   }

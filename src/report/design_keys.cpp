@@ -6,6 +6,7 @@
 
 #include "calc/figures.h"
 #include "report/field_table.h"
+#include "report/terrain_keys.h"
 
 namespace {
 
@@ -72,8 +73,10 @@ void append_design_keys(std::string& out, const design& d) {
   append_page(out, key_page::label, v, fresh);
   std::string page;
   append_page(page, key_page::analysis, v, fresh);
-  if (page.empty()) return;
-  out += "A\n";
-  out += page;
-  out += "\x1b\n";
+  if (!page.empty()) {
+    out += "A\n";
+    out += page;
+    out += "\x1b\n";
+  }
+  append_terrain_keys(out, d);
 }

@@ -8,6 +8,10 @@ void append_number(std::string& out, report_number n, const char* null_text) {
     out += null_text;
     return;
   }
+  if (n.kind == report_number::truth) {
+    out += n.v != 0 ? "true" : "false";
+    return;
+  }
   // std::to_chars without a format gives the shortest text that reads back
   // to the same value of its type: 0.95f is "0.95", not 0.949999988.
   char text[32];

@@ -59,3 +59,7 @@ void print_freq_path(const design& d) {
   show_entered(freq_entry, d);
   show_entered(path_entry, d);
 }
+
+void show_path_field(const design& d) {
+  if (d.entered.path) show_path(path_field, d.path);
+}

@@ -22,6 +22,7 @@
 #include "screens/page.h"
 #include "screens/results.h"
 #include "screens/template.h"
+#include "screens/terrain_page.h"
 #include "screens/value_entry.h"
 
 void do_day() {
@@ -140,6 +141,9 @@ reaction show_help(session&) {
 reaction analysis(session&) {
   return {next::open, 0, &analysis_page};
 }
+reaction terrain(session&) {
+  return {next::open, 0, &terrain_page};
+}
 reaction write(session& s) {
   write_design(s);
   return {next::prompt};
@@ -189,6 +193,7 @@ reaction other(session&) {
 constexpr key_binding main_keys[] = {
     {'F', freq},     {'P', path},  {'T', tx},      {'R', rx},    {'L', label}, {'H', show_help},
     {'A', analysis}, {'W', write}, {'V', version}, {'C', clear}, {'Q', quit},  {'O', open},
+    {'G', terrain},
 };
 constexpr key_table letters = make_key_table(main_keys, other);
 
@@ -272,6 +277,12 @@ int command_loop(session& s, const char* open_name) {
       case next::leave:
         con::puttext(1, 1, con::cols, con::rows, &under);
         current = &main_page;
+        if (r.code == leave_with_main_values && !con::output_discarded()) {
+          con::curoff();
+          show_path_field(s.d);
+          current->recalculate(s.d);
+          con::curon();
+        }
         current->print_prompt();
         break;
       case next::restart:

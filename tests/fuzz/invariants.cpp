@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/figures.h"
+#include "calc/terrain_figures.h"
 #include "console/console.h"
 #include "console/files.h"
 #include "console/headless.h"
@@ -104,6 +105,35 @@ std::string check_verdict(const design& d) {
   return "";
 }
 
+bool terrain_page_up() {
+  return cells(field{1, 1}, 19) == "TERRAIN PROFILE +++";
+}
+
+// The profile holds at most 20,001 points, in increasing distance, each
+// within the limits; the page shows the criterion its picture is of.
+std::string check_terrain(const design& d) {
+  const terrain_profile& p = d.profile;
+  if (p.size() > max_profile_points) return "more than 20,001 points";
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const profile_point& q = p[i];
+    if (!(q.x_mi >= 0 && q.x_mi <= max_profile_mi) || !(q.ground_ft >= min_ground_ft) ||
+        !(q.ground_ft <= max_ground_ft) || !(q.obstacle_ft >= 0) ||
+        !(q.obstacle_ft <= max_obstacle_ft))
+      return "point " + std::to_string(i) + " outside its limits";
+    if (i > 0 && !(q.x_mi > p[i - 1].x_mi)) return "point " + std::to_string(i) + " out of order";
+  }
+  if (p.source() != profile_source::hand && !p.empty() && (p.size() < 2 || p[0].x_mi != 0))
+    return "a CSV profile lost its end points";
+  if (!p.empty() && !d.entered.path) return "a profile without a path";
+  if (d.picture_criterion < -1 || d.picture_criterion > 2) return "no such criterion";
+  if (terrain_page_up()) {
+    const char name = "abc"[shown_criterion(d, compute_terrain_figures(d))];
+    if (cells(field{62, 1}, 1)[0] != name)
+      return std::string("the picture's title is not of criterion ") + name;
+  }
+  return "";
+}
+
 // The page shows the analysis values as they stand: the choices by name,
 // and the rain rate once the frequency and path are known.
 std::string check_page(const design& d) {
@@ -143,6 +173,7 @@ std::string check_now(const design& d) {
   }
   if (!std::isfinite(d.rain_rate) || d.rain_rate < 0 || d.rain_rate > 250)
     return "rain_rate out of range: " + std::to_string(d.rain_rate);
+  if (std::string t = check_terrain(d); !t.empty()) return t;
   if (analysis_page_up()) return check_page(d);
   if (!main_screen_up()) return "";  // the help is showing
   shown f[10];
@@ -191,12 +222,22 @@ class recorder : public con::file_store {
     if (writes.size() < 4) writes.push_back({std::string(text), *now});
     return {con::write_result::written};
   }
-  // Reads find nothing, or for a name ending in r the last design written.
+  // Reads find nothing; for a name ending in r, the last design written;
+  // for one ending in c, a profile of as many miles as the name's length
+  // (a path it may or may not fit), for one ending in k, a profile in km.
   con::file_read read(const char* name, con::read_scope, std::size_t, std::string& out) override {
     out.clear();
     std::size_t n = std::strlen(name);
-    if (n > 0 && name[n - 1] == 'r' && !writes.empty()) {
+    char last = n > 0 ? name[n - 1] : '\0';
+    if (last == 'r' && !writes.empty()) {
       out = writes.back().text;
+      return {0, nullptr};
+    }
+    if (last == 'c' || last == 'k') {
+      out = last == 'c' ? "distance_mi,ground_ft,obstacle_ft\n" : "distance_km,ground_m\n";
+      for (std::size_t i = 0; i <= n; ++i)
+        out += std::to_string(i) + ".5," + std::to_string(100 + 37 * (i % 5)) + "\n";
+      out.replace(out.find("\n0.5,") + 1, 3, "0");
       return {0, nullptr};
     }
     return {ENOENT, nullptr};

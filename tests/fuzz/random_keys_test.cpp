@@ -7,6 +7,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "fuzz/invariants.h"
 
@@ -27,8 +28,10 @@ TEST(fuzz_invariants, hold_for_every_seed_session) {
 // any byte at all and keys without a character, known and unknown, and now
 // and then a whole entry, so that W has whole designs to write.
 std::string random_keys(std::mt19937& rng) {
+  using namespace std::string_view_literals;
   static const std::string common =
-      "FPTRCLHVAWOfptrclhvawoKMkmDWUSAEdwusaeTCRPSMHVDYyNxdf/0123456789.-+e \r\n\b\x1b\x1b";
+      "FPTRCLHVAWOfptrclhvawoKMkmDWUSAEdwusaeTCRPSMHVDYyNxdf/0123456789.-+e \r\n\b\x1b\x1b"
+      "GgXxIiKkUuNn,#";
   std::uniform_int_distribution<int> len(1, 120), pick(0, 99), byte(0, 255);
   std::string keys;
   for (int n = len(rng); n > 0; --n) {
@@ -41,13 +44,55 @@ std::string random_keys(std::mt19937& rng) {
     } else if (p < 95) {
       keys += static_cast<char>(byte(rng));
     } else if (p < 98) {
-      static const char* const entries[] = {
-          "F2.4\n",         "PK30\n",          "PM0.5\n",   "TA30\n",    "TL2.5\n",
-          "TPW5\n",         "TPD-3\n",         "TEM80\n",   "TEF0\n",    "RA28\n",
-          "RL0\n",          "RSU2\n",          "RSD0\n",    "REF400\n",  "LLink\n",
-          "ATMCH\x1b",      "AR42\nPH\x1b",    "Wd.keys\n", "Wold.x\nY", "Wold.x\nN",
-          "AO99.999\n\x1b", "AO95\nR95\n\x1b", "RSD45\n",   "Od.r\n",    "OY\x1b",
+      static const std::string_view entries[] = {
+          "F2.4\n",
+          "PK30\n",
+          "PM0.5\n",
+          "TA30\n",
+          "TL2.5\n",
+          "TPW5\n",
+          "TPD-3\n",
+          "TEM80\n",
+          "TEF0\n",
+          "RA28\n",
+          "RL0\n",
+          "RSU2\n",
+          "RSD0\n",
+          "REF400\n",
+          "LLink\n",
+          "ATMCH\x1b",
+          "AR42\nPH\x1b",
+          "Wd.keys\n",
+          "Wold.x\nY",
+          "Wold.x\nN",
+          "AO99.999\n\x1b",
+          "AO95\nR95\n\x1b",
+          "RSD45\n",
+          "Od.r\n",
+          "OY\x1b",
           "Onone\n",
+          // The terrain page, each from the main prompt and back: points by
+          // hand, a deletion, CSV pasted and read (the recorder answers names
+          // ending in c and k), the criterion, the units, the views and a new
+          // profile.
+          "PM20\nGPM5\nF100\n\n\x1b",
+          "GPK3\nM20\nF10\n\x1b",
+          "GPM0\nF90\nM3\n\x1b",
+          "GXM5\n\x1b",
+          "GVdistance_mi,ground_ft\n0,1\n5,2\n\n\x1b",
+          "GVdistance_km,ground_m,obstacle_m\n0,1,\n8,2,3\n\n\x1b",
+          "GFp.c\n\x1b",
+          "GFlonger.c\n\x1b",
+          "GFp.k\n\x1b",
+          "GKKU\x1b",
+          "GT\0P\x1b\x1b"sv,
+          "GI\x1b\x1b",
+          "GNy\x1b",
+          "GH\r\x1b\x1b",
+          // A profile and W at once, the path changed between them in one.
+          "PM20\nGPM5\nF100\n\nPK7\nF90\nF20\n\x1bWd.keys\n",
+          "F2\nGFp.c\nK\x1bWd.keys\n",
+          "GVdistance_mi,ground_ft\n0,1\n5,2\n\nU\x1bPM9\nWd.keys\n",
       };
       keys += entries[static_cast<std::size_t>(byte(rng)) % std::size(entries)];
     } else {

@@ -17,7 +17,7 @@ import sys
 from decimal import ROUND_CEILING, ROUND_FLOOR, Decimal
 
 EXPECTED_NAMES = {
-    "": ["program", "version", "file", "label", "missing", "link", "results"],
+    "": ["program", "version", "file", "label", "missing", "link", "results", "terrain"],
     "link": ["frequency_ghz", "path_mi", "path_km", "tx", "rx", "terrain", "terrain_factor",
              "climate", "climate_factor", "rain_rate_mm_h", "polarization", "objective_percent"],
     "link.tx": ["antenna_gain_db", "line_loss_db", "power_dbm", "power_w", "elevation_ft",

@@ -10,5 +10,5 @@
 // last C, each in its internal unit with the digits that read back to the
 // same single-precision value; the label when one was set; and the analysis
 // values that differ from their defaults, on the analysis page, ending with
-// Esc.
+// Esc; then the terrain page's values (report/terrain_keys.h).
 void append_design_keys(std::string& out, const design& d);

@@ -6,10 +6,10 @@
 
 // A value the reports give, or null (a link value never entered, a figure
 // that does not exist). A stored value is single precision, a computed one
-// double.
+// double; a yes or no is a truth value, true or false in the reports.
 struct report_number {
-  enum kind_t { null, single, dbl } kind;
-  double v;  // for single, the float widened: exact
+  enum kind_t { null, single, dbl, truth } kind;
+  double v;  // for single, the float widened: exact; for truth, 1 or 0
 };
 
 inline report_number null_number() {
@@ -21,7 +21,10 @@ inline report_number single_number(float v) {
 inline report_number double_number(double v) {
   return {report_number::dbl, v};
 }
+inline report_number truth_number(bool v) {
+  return {report_number::truth, v ? 1.0 : 0.0};
+}
 
-// Appends the number as text, "" for null; a value with no decimal form
-// (an infinity, NaN) is null too.
+// Appends the number as text, null_text for null; a value with no decimal
+// form (an infinity, NaN) is null too; a truth value is true or false.
 void append_number(std::string& out, report_number n, const char* null_text);

@@ -7,6 +7,9 @@
 
 int freq_data(design& d);
 int path_data(design& d);
+// The path field as its entry prints it, once a path is entered: for a path
+// that a profile read on the terrain page set.
+void show_path_field(const design& d);
 int tx_data(design& d);
 int rx_data(design& d);
 // Each entered value (and the label) shown in its field, as its entry shows

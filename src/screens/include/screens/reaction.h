@@ -16,7 +16,8 @@ enum class next {
 
 struct reaction {
   next what;
-  int code = 0;              // for error: the error code, 0 the version message
+  int code = 0;              // for error: the error code, 0 the version message;
+                             // for leave: what the page's leave asks besides
   const page* to = nullptr;  // for open
 };
 

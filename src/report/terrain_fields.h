@@ -1,0 +1,193 @@
+// How the rows of the report table read the terrain page's figures: one
+// reader a value, made for each criterion and each K by a template, so that
+// every reader stays a plain function the table can hold.
+#pragma once
+
+#include <optional>
+
+#include "calc/terrain_figures.h"
+#include "model/units.h"
+#include "report/field_table.h"
+
+namespace terrain_fields {
+
+inline report_value null_value() {
+  return {null_number(), nullptr};
+}
+inline report_value number(double v) {
+  return {double_number(v), nullptr};
+}
+inline report_value number_or_null(const std::optional<double>& v, double unit = 1.0) {
+  return v ? number(*v * unit) : null_value();
+}
+
+inline const terrain_figures& tr(const report_view& v) {
+  return v.f.tr;
+}
+inline bool has_profile(const report_view& v) {
+  return !v.d.profile.empty();
+}
+inline bool known(const report_view& v) {
+  return tr(v).known;
+}
+inline bool has_governing(const report_view& v) {
+  return known(v) && tr(v).s.governing.any;
+}
+
+inline report_value points(const report_view& v) {
+  return number(static_cast<double>(v.d.profile.size()));
+}
+inline const char* source_word(profile_source s) {
+  switch (s) {
+    case profile_source::hand:
+      return "hand";
+    case profile_source::file:
+      return "file";
+    case profile_source::pasted:
+      return "pasted";
+    case profile_source::tiles:
+      break;
+  }
+  return "tiles";
+}
+inline report_value source(const report_view& v) {
+  return {null_number(), source_word(v.d.profile.source())};
+}
+// L, the length every terrain figure is taken over; none until it is known.
+inline report_value length(const report_view& v, double unit) {
+  const double l = profile_length_mi(v.d.profile, v.d.path);
+  return l > 0 ? number(l * unit) : null_value();
+}
+inline report_value length_mi(const report_view& v) {
+  return length(v, 1.0);
+}
+inline report_value length_km(const report_view& v) {
+  return length(v, km_per_mile_shown);
+}
+
+// ---- Each criterion ----
+
+template <int k>
+report_value k_of(const report_view&) {
+  return number(terrain_criteria[k].k);
+}
+template <int k>
+report_value fraction_of(const report_view&) {
+  return number(terrain_criteria[k].f1_fraction);
+}
+template <int k>
+report_value pass_of(const report_view& v) {
+  return known(v) ? report_value{truth_number(tr(v).s.pass[k]), nullptr} : null_value();
+}
+
+// ---- The governing obstruction ----
+
+inline const governing_point& gov(const report_view& v) {
+  return tr(v).s.governing;
+}
+inline report_value gov_mi(const report_view& v) {
+  return number(gov(v).x_mi);
+}
+inline report_value gov_km(const report_view& v) {
+  return number(gov(v).x_mi * km_per_mile_shown);
+}
+inline const char* const criterion_words[criterion_count] = {"a", "b", "c"};
+inline report_value gov_criterion(const report_view& v) {
+  return {null_number(), criterion_words[gov(v).criterion]};
+}
+inline report_value gov_margin_ft(const report_view& v) {
+  return number(gov(v).margin_ft);
+}
+inline report_value gov_margin_m(const report_view& v) {
+  return number(gov(v).margin_ft * m_per_ft_shown);
+}
+inline report_value gov_fraction(const report_view& v) {
+  return number(gov(v).fraction);
+}
+
+// ---- The diffraction at each K ----
+
+template <int k>
+report_value knife_db(const report_view& v) {
+  return number(tr(v).s.diff[k].knife_db);
+}
+template <int k>
+report_value p530_db(const report_view& v) {
+  return number(tr(v).s.diff[k].p530_db);
+}
+template <int k>
+report_value bullington_db(const report_view& v) {
+  return number(tr(v).s.diff[k].l_b_db);
+}
+template <int k>
+report_value bullington_uncorrected_db(const report_view& v) {
+  return number(tr(v).s.diff[k].l_uc_db);
+}
+template <int k>
+report_value margin_left_db(const report_view& v) {
+  return number(tr(v).s.margin_left_db[k]);
+}
+inline report_value fade_margin_db(const report_view& v) {
+  return known(v) ? number(tr(v).s.fade_margin_db) : null_value();
+}
+
+// ---- The antennas, for a criterion or (k = 3) all three ----
+
+template <int k, double antenna_advice::*m>
+report_value elevation(const report_view& v) {
+  return number(tr(v).s.advice[k].*m);
+}
+template <int k, double antenna_advice::*m>
+report_value elevation_m(const report_view& v) {
+  return number(tr(v).s.advice[k].*m * m_per_ft_shown);
+}
+template <int k, std::optional<double> antenna_advice::*m>
+report_value height(const report_view& v) {
+  return number_or_null(tr(v).s.advice[k].*m);
+}
+template <int k, std::optional<double> antenna_advice::*m>
+report_value height_m(const report_view& v) {
+  return number_or_null(tr(v).s.advice[k].*m, m_per_ft_shown);
+}
+// The elevations that raise both antennas alike: none without both grounds.
+template <int k, double antenna_advice::*m>
+report_value both_elevation(const report_view& v) {
+  const antenna_advice& a = tr(v).s.advice[k];
+  return a.both_height_ft ? number(a.*m) : null_value();
+}
+template <int k, double antenna_advice::*m>
+report_value both_elevation_m(const report_view& v) {
+  const antenna_advice& a = tr(v).s.advice[k];
+  return a.both_height_ft ? number(a.*m * m_per_ft_shown) : null_value();
+}
+
+// ---- The points ----
+
+inline int point_count(const report_view& v) {
+  return static_cast<int>(v.d.profile.size());
+}
+inline const profile_point& point(const report_view& v) {
+  return v.d.profile[static_cast<std::size_t>(v.point)];
+}
+inline report_value point_mi(const report_view& v) {
+  return number(point(v).x_mi);
+}
+inline report_value point_ground_ft(const report_view& v) {
+  return number(point(v).ground_ft);
+}
+inline report_value point_obstacle_ft(const report_view& v) {
+  return number(point(v).obstacle_ft);
+}
+template <int k>
+report_value point_clearance_ft(const report_view& v) {
+  if (!known(v)) return null_value();
+  return number(terrain_point_at(tr(v).in, static_cast<std::size_t>(v.point)).clearance_ft[k]);
+}
+template <int k>
+report_value point_verdict(const report_view& v) {
+  if (!known(v)) return null_value();
+  const terrain_point p = terrain_point_at(tr(v).in, static_cast<std::size_t>(v.point));
+  return {null_number(), verdict_name(p.verdict[k])};
+}
+
+}  // namespace terrain_fields

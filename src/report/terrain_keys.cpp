@@ -1,0 +1,139 @@
+#include "report/terrain_keys.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+#include "calc/terrain_figures.h"
+#include "model/units.h"
+
+namespace {
+
+// A path as the path entry reads it back: the shortest decimal that comes
+// back through the entry's reading (to double, then rounded to single
+// precision), else all of its digits.
+void path_keys(std::string& out, float path_mi) {
+  char text[48];
+  char* end = std::to_chars(text, text + sizeof text, path_mi).ptr;
+  double back = 0;
+  std::from_chars(text, end, back);
+  if (to_single(back) != path_mi)
+    end = text + std::snprintf(text, sizeof text, "%.17g", double{path_mi});
+  out += "PM";
+  out.append(text, end);
+  out += '\n';
+}
+
+// A double with the 17 significant digits that read back to it.
+void exact(std::string& out, double v) {
+  char text[32];
+  int n = std::snprintf(text, sizeof text, "%.17g", v);
+  out.append(text, static_cast<std::size_t>(n));
+}
+
+bool same_bits(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+// A CSV profile is taken when its length L is within 1 % of the path.
+bool takes(double l_mi, float path_mi) {
+  return !(std::fabs(l_mi - path_mi) > 0.01 * path_mi);
+}
+
+// The path under which the profile's keys are taken: d's own, or one that
+// takes the profile when d's would not.
+float entry_path(const design& d) {
+  const double last = d.profile.back().x_mi;
+  if (d.profile.source() == profile_source::hand) {
+    // Every point must lie within 0 to the path.
+    if (last <= d.path) return d.path;
+    float p = to_single(last);
+    if (p < last) p = std::nextafter(p, std::numeric_limits<float>::infinity());
+    return p;
+  }
+  if (takes(last, d.path)) return d.path;
+  // Within 1 % of the longest path an entry takes when L is beyond it.
+  const float p = to_single(std::min(last, 100.0));
+  return p > 0 && takes(last, p) ? p : d.path;
+}
+
+// Each point as the page's P takes it: the distance in miles, the ground in
+// feet, and the obstacle in feet or Enter for none.
+void hand_points(std::string& out, const terrain_profile& p) {
+  for (const profile_point& pt : p.points()) {
+    out += "PM";
+    exact(out, pt.x_mi);
+    out += "\nF";
+    exact(out, pt.ground_ft);
+    out += '\n';
+    if (pt.obstacle_ft != 0) {
+      out += 'F';
+      exact(out, pt.obstacle_ft);
+    }
+    out += '\n';
+  }
+}
+
+// One V block: a first line that says where the profile came from, the
+// header, a line a point, and the empty line that ends it.
+void csv_block(std::string& out, const terrain_profile& p) {
+  out += 'V';
+  out += p.source() == profile_source::file ? file_profile_line : "# mwpath: a profile";
+  out += "\ndistance_mi,ground_ft,obstacle_ft\n";
+  for (const profile_point& pt : p.points()) {
+    exact(out, pt.x_mi);
+    out += ',';
+    exact(out, pt.ground_ft);
+    out += ',';
+    exact(out, pt.obstacle_ft);
+    out += '\n';
+  }
+  out += '\n';
+}
+
+// K as often as it takes from the criterion the page opens on to the one
+// chosen, and U for metres.
+void choices(std::string& out, const design& d) {
+  if (d.picture_criterion >= 0) {
+    design opening = d;
+    opening.picture_criterion = -1;
+    const int from = shown_criterion(opening, compute_terrain_figures(d));
+    int n = (d.picture_criterion - from + criterion_count) % criterion_count;
+    if (n == 0) n = criterion_count;  // chosen, though the page would open on it
+    out.append(static_cast<std::size_t>(n), 'K');
+    out += '\n';
+  }
+  if (d.terrain_metric) out += "U\n";
+}
+
+}  // namespace
+
+void append_terrain_keys(std::string& out, const design& d) {
+  const bool profile = !d.profile.empty();
+  const bool chosen = d.picture_criterion >= 0 || d.terrain_metric;
+  if (!profile && !chosen) return;
+  const float path = profile ? entry_path(d) : d.path;
+  const bool other_path = !same_bits(path, d.path);
+  if (other_path) path_keys(out, path);
+  out += "G\n";
+  if (profile) {
+    if (d.profile.source() == profile_source::hand) {
+      hand_points(out, d.profile);
+    } else {
+      csv_block(out, d.profile);
+    }
+  }
+  if (other_path) {
+    // The criterion the page opens on depends on the path: chosen under d's own.
+    out += "\x1b\n";
+    path_keys(out, d.path);
+    if (!chosen) return;
+    out += "G\n";
+  }
+  choices(out, d);
+  out += "\x1b\n";
+}

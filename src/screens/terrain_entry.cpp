@@ -1,0 +1,244 @@
+// The profile's entries. A point is kept in double precision, as typed or
+// read: none of them goes through the single-precision link values' entry.
+#include "screens/terrain_entry.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/number_format.h"
+#include "console/files.h"
+#include "model/errors.h"
+#include "model/profile_csv.h"
+#include "model/profile_entry.h"
+#include "model/units.h"
+#include "report/terrain_keys.h"
+#include "screens/error_line.h"
+#include "screens/keys.h"
+#include "screens/number.h"
+#include "screens/template.h"
+#include "screens/value_entry.h"
+
+namespace {
+
+constexpr int enter = 13;
+
+// "DATA ERROR: " and the text on the command row for the usual moment, with
+// the error bell. A long text runs on to the next row, cleared after.
+void refuse(std::string_view text) {
+  con::curoff();
+  bloop();
+  con::gotoxy(1, y);
+  con::clreol();
+  con::cputs("DATA ERROR: ");
+  for (char c : text) {
+    if (con::wherey() == y + 1 && con::wherex() == con::cols) break;  // never onto row 25
+    con::put_glyph(c);
+  }
+  const bool ran_on = con::wherey() > y;
+  wait(250);
+  if (ran_on) {
+    con::gotoxy(1, y + 1);
+    con::clreol();
+  }
+  con::curon();
+}
+
+int refused(std::string_view text) {
+  refuse(text);
+  return err::reported;
+}
+
+// A unit key for the question: 0 or 1 for the first or second of keys, 2
+// for Enter where enter_too, -1 for Esc, -2 for any other key.
+int unit_key(const char* question, const char (&keys)[3], bool enter_too = false) {
+  ask(question);
+  const int key = upper(answer_key());
+  con::gotoxy(1, y);
+  con::clreol();
+  if (key == esc_key) return -1;
+  if (key == keys[0]) return 0;
+  if (key == keys[1]) return 1;
+  if (enter_too && key == enter) return 2;
+  return -2;
+}
+
+// A number typed after the question, in double precision: 0 and the value,
+// err::cancelled for Esc or an empty line, err::reported for a line that is
+// not one number.
+int typed(const char* question, double& v) {
+  ask(question);
+  char line[con::line_max + 1];
+  if (read_line(line) == nullptr) return err::cancelled;
+  const typed_number n = read_number(line);
+  if (n.blank) return err::cancelled;
+  if (!n.whole) {
+    data_err(err::not_a_number, line);
+    return err::reported;
+  }
+  v = n.value;
+  return 0;
+}
+
+// A distance, in miles: K or M, then the number.
+int distance(const char* question, double& x_mi) {
+  const int u = unit_key(question, {'K', 'M'});
+  if (u == -1) return err::cancelled;
+  if (u < 0) return refused("PRESS <K> for a DISTANCE in kilometers, or <M> for miles.");
+  double v = 0;
+  if (int c = typed(u == 0 ? "DISTANCE in km: " : "DISTANCE in mi: ", v); c != 0) return c;
+  x_mi = u == 0 ? v / km_per_mile_shown : v;
+  return 0;
+}
+
+// A height, in feet: F or M, then the number; Enter at the unit question
+// gives none, 0, where none_too.
+int height(const char* question, const char* what, bool none_too, double& ft) {
+  const int u = unit_key(question, {'F', 'M'}, none_too);
+  if (u == -1) return err::cancelled;
+  if (u == 2) {
+    ft = 0;
+    return 0;
+  }
+  if (u < 0) {
+    char text[96];
+    con::format(text, sizeof text, "PRESS <F> for %s in feet, <M> for meters%s.", what,
+                  none_too ? ", or <Enter> for none" : "");
+    return refused(text);
+  }
+  char question_text[32];
+  con::format(question_text, sizeof question_text, "%s in %s: ", what, u == 0 ? "ft" : "m");
+  double v = 0;
+  if (int c = typed(question_text, v); c != 0) return c;
+  ft = u == 0 ? v : v / m_per_ft_shown;
+  return 0;
+}
+
+// How far a point may lie: the path for a profile entered by hand; for one
+// read as CSV its own length too, so that a point at its RX site can be
+// typed again when the path is the shorter.
+double point_limit_mi(const design& d) {
+  if (d.profile.source() == profile_source::hand || d.profile.empty()) return d.path;
+  return std::max(double{d.path}, d.profile.back().x_mi);
+}
+
+// A CSV text read: the profile replaced, or refused with the reason. With
+// no path entered yet, the profile's length becomes the path, as if typed
+// (held to the path's 100 mi, which is within 1 % of any longer profile).
+int take_csv(design& d, std::string_view text, profile_source how) {
+  const profile_status s = read_profile_csv(text, d.path, how, d.profile);
+  if (!s.ok) return refused(s.text);
+  if (!d.entered.path) {
+    d.path = to_single(std::min(d.profile.back().x_mi, 100.0));
+    d.entered.path = true;
+  }
+  return 0;
+}
+
+// A file name as the messages show it: its last 40 characters after "...".
+std::string shown_name(const char* name) {
+  constexpr std::size_t shown = 40;
+  const std::size_t n = std::strlen(name);
+  if (n <= shown) return name;
+  return std::string("...") + (name + n - shown);
+}
+
+}  // namespace
+
+int enter_point(design& d) {
+  if (!(d.path > 0)) return refused("enter the path length first");
+  profile_point p{};
+  if (int c = distance("Distance from TX in <K>ilometers or <M>iles: ", p.x_mi); c != 0) return c;
+  if (int c = height("Ground elevation in <F>eet or <M>eters: ", "GROUND", false, p.ground_ft);
+      c != 0)
+    return c;
+  if (int c = height("Obstacle above ground in <F>eet or <M>eters, <Enter> none: ", "OBSTACLE",
+                     true, p.obstacle_ft);
+      c != 0)
+    return c;
+  const profile_status s = put_hand_point(d.profile, p, point_limit_mi(d));
+  if (!s.ok) return refused(s.text);
+  return 0;
+}
+
+int delete_point(design& d) {
+  if (d.profile.empty()) return refused("no profile: no point to delete");
+  double x = 0;
+  if (int c = distance("Delete the point at a distance in <K>ilometers or <M>iles: ", x); c != 0)
+    return c;
+  // A CSV profile's length is its last distance, and it starts at its TX
+  // site: its ends stay, so that it stays a profile a CSV could give.
+  if (d.profile.source() != profile_source::hand &&
+      (x == d.profile.front().x_mi || x == d.profile.back().x_mi))
+    return refused("a CSV profile keeps its end points: P replaces one, F or V a profile");
+  const profile_status s = delete_hand_point(d.profile, x);
+  if (!s.ok) return refused(s.text);
+  return 0;
+}
+
+int read_profile_file(session& s) {
+  ask("Profile CSV file: ");
+  char name[con::line_max + 1];
+  if (read_line(name) == nullptr || name[0] == '\0') return err::cancelled;
+  const con::read_scope scope = s.interactive ? con::read_scope::any : con::read_scope::plain_here;
+  const std::size_t max = s.interactive ? terminal_read_max : key_file_read_max;
+  std::string text;
+  const con::file_read r = s.files.read(name, scope, max, text);
+  if (r.err != 0) {
+    std::string why = r.why != nullptr ? r.why : std::strerror(r.err);
+    if (r.err == EFBIG) why += s.interactive ? " (over 64 MB)" : " (over 2 MB)";
+    return refused("CANNOT READ " + shown_name(name) + ": " + why);
+  }
+  return take_csv(s.d, text, profile_source::file);
+}
+
+int paste_profile(design& d) {
+  // Every line is taken to the empty one, even past a fault, so that what
+  // was pasted never runs on as the page's keys.
+  constexpr std::size_t most = 4ul << 20;  // bytes kept: far beyond 20,001 points
+  std::string text;
+  int lines = 0;
+  int too_long = 0;  // the first line that filled the whole entry
+  bool too_much = false;
+  for (;;) {
+    // Short, so that a line of the entry's whole length still ends on row 24.
+    char prompt[48];
+    con::format(prompt, sizeof prompt, "CSV line %d, empty ends: ", lines + 1);
+    ask(prompt);
+    char line[con::line_max + 1];
+    if (read_line(line) == nullptr) return err::cancelled;
+    if (line[0] == '\0') break;
+    ++lines;
+    const std::size_t n = std::strlen(line);
+    if (n >= static_cast<std::size_t>(con::line_max) && too_long == 0) too_long = lines;
+    if (text.size() + n + 1 > most) too_much = true;
+    if (too_much) continue;
+    text.append(line, n);
+    text += '\n';
+  }
+  if (lines == 0) return err::cancelled;
+  if (too_long != 0) {
+    char why[64];
+    con::format(why, sizeof why, "line %d: longer than %d characters", too_long,
+                  con::line_max - 1);
+    return refused(why);
+  }
+  if (too_much) return refused("more than 4 MB of lines");
+  const bool from_file = std::string_view(text).starts_with(std::string(file_profile_line) + '\n');
+  return take_csv(d, text, from_file ? profile_source::file : profile_source::pasted);
+}
+
+int new_profile(design& d) {
+  if (d.profile.empty()) return err::cancelled;
+  char question[64];
+  con::format(question, sizeof question,
+                "New profile: delete all %zu points? <Y/N>: ", d.profile.size());
+  ask(question);
+  if (upper(answer_key()) != 'Y') return err::cancelled;
+  d.profile.clear();
+  return 0;
+}

@@ -1,0 +1,111 @@
+// The terrain page's help: three pages of 23 lines, each exactly 80
+// characters, so a page fills rows 1 to 23. The first gives the keys, the
+// CSV a profile is read from and the picture; the second what the criteria
+// and the verdicts mean; the third how the diffraction loss is figured, when
+// to trust it, and what to do when a criterion fails.
+#include "screens/terrain_help_text.h"
+
+#include <cstddef>
+
+// clang-format off
+constexpr const char* const terrain_help_msg[terrain_help_pages][terrain_help_lines] = {
+    // pg 0: the keys, the CSV and the picture.
+    {
+        "THE TERRAIN PAGE: the ground under the path, and whether the beam clears it.    ",
+        " G at the main prompt opens it; Esc gives the main screen back. Its keys:       ",
+        " <P>oint: one point by hand: its distance from TX (<K>m or <M>i), its ground    ",
+        "   elevation (<F>eet or <M>eters) and what stands on it, trees or buildings     ",
+        "   (<F> or <M>, or <Enter> at that question for none). A point at a distance    ",
+        "   the profile has already replaces it. It needs the path length first.         ",
+        " <X>: deletes the point at a typed distance.   <N>: a new, empty profile.       ",
+        " <F>ile: reads a profile from a CSV file.  <V>: CSV lines typed or pasted,      ",
+        "   ended by an empty line. Either replaces the profile, or refuses the whole    ",
+        "   text at its first error (the message names the line) and keeps the old.      ",
+        " <K>: the picture's criterion, a, b, c in turn.  <U>: ft and mi, or m and km.   ",
+        " <T>able: every point, <Up> <Down> <PgUp> <PgDn>.  <I>nfo: the other figures.   ",
+        "THE CSV: a header of distance_km or distance_mi, ground_m or ground_ft, and     ",
+        " optionally obstacle_m or obstacle_ft; then one line a point, comma-separated,  ",
+        " from distance 0 (the TX site) to the RX site, the distance never falling; at   ",
+        " most 20,001 points. Blank lines and lines starting with # are skipped; an      ",
+        " empty obstacle is 0. Limits: 0 to 101 mi, ground -500 to 9000 m, obstacle 0    ",
+        " to 1000 m. A CSV profile keeps its own length L, its last distance, for every  ",
+        " clearance figure; the path D, within 1 % of L, serves the link budget.         ",
+        " By hand, L is the path D, and points at 0 and at D give the sites' ground.     ",
+        "THE PICTURE: the ground (#) and what stands on it (T) on the earth bowed by     ",
+        " the criterion's K, the ray (-, and * where it runs into the ground) and the    ",
+        " edge of the criterion's part of the first Fresnel zone (.). Scale: ft or m.    ",
+    },
+    // pg 1: the criteria and the verdicts.
+    {
+        "THE CRITERIA: North American rules for a path's clearance, each at its own K.   ",
+        " a  K=4/3, 1.0 F1: the median atmosphere; all of the first Fresnel zone clear.  ",
+        " b  K=1,   0.6 F1: the main screen's rule; 0.6 of the zone clear.               ",
+        " c  K=2/3, 0.3 F1: a sub-refractive fade, the beam bent towards the ground;     ",
+        "    0.3 of the zone clear. Practice differs on whether a path must meet all     ",
+        "    three or a chosen one: the page shows each, and advice for each and all.    ",
+        "AT EACH POINT between the sites, for each criterion: the clearance is the       ",
+        " ray's height less the top (ground and obstacle) less the earth bulge at K;     ",
+        " the margin is the clearance less the criterion's part of F1, the radius of     ",
+        " the first Fresnel zone there.                                                  ",
+        "   CLEAR    the margin is 0 or more: the zone is clear.                         ",
+        "   FRESNEL  the ray passes, but the top enters the zone: the margin is          ",
+        "            negative, the clearance is not. Some diffraction loss.              ",
+        "   BLOCKED  the top stands above the ray: the clearance is negative and the     ",
+        "            line of sight is blocked. A large loss; seldom a usable path.       ",
+        " A criterion passes when every point between the sites is CLEAR. The            ",
+        " GOVERNING obstruction is the point of the lowest margin of all: where the      ",
+        " path is tightest, and the criterion that finds it.                             ",
+        "THE TABLE lists each point: distance, top, and at each criterion the clearance  ",
+        " and the verdict; the sites are not judged (\"site\"). The info view gives for    ",
+        " each K the knife edge, P.530, Bullington and the fade margin left.             ",
+        "UNITS: <U> switches the whole page between feet and miles, and metres and       ",
+        " kilometres; the reports always give both.                                      ",
+    },
+    // pg 2: the diffraction loss, when to trust it, and what to do when a criterion fails.
+    {
+        "DIFFRACTION LOSS (ITU-R P.526-15 4.5.1, Bullington), at each K: a ray from      ",
+        " each site to the steepest top it sees; where the two meet stands one           ",
+        " equivalent knife edge, whose loss J(v) is corrected for the path's length:     ",
+        " Lb. With the line of sight clear, the edge is the point nearest to blocking.   ",
+        " The link carries Lb at K=4/3: the fade margin with terrain is F - Lb(4/3),     ",
+        " which the analysis page takes in every figure that uses the fade margin.       ",
+        " Lb at K=1 and at K=2/3 give the margin left in a fade of that kind.            ",
+        "WHEN TO TRUST IT: Bullington sees only the one equivalent edge, so two          ",
+        " separated obstructions (trees near one end, a knoll near the other) cost       ",
+        " more than it says: Deygout's method gives more. It leaves out the smooth-      ",
+        " earth term, so over water or flat ground with little clearance the loss is     ",
+        " greater too. The single knife edge at the worst point, and P.530's average     ",
+        " terrain loss (given for losses above about 15 dB), are shown to compare.       ",
+        " Trust it most for one dominant obstacle near the line of sight.                ",
+        "WHEN A CRITERION FAILS: raise an antenna. The page gives the lowest heights     ",
+        " above each site's ground that clear all three criteria: TX alone (RX as        ",
+        " entered), RX alone (TX as entered), and both raised by the same height, each   ",
+        " rounded up to 0.1 ft or m, with the elevation to type on the main screen:      ",
+        " <T> <E> for TX, <R> <E> for RX. At that elevation the tightest point's         ",
+        " margin comes to 0. \"!\" marks an elevation above the entry limit (6562 ft,      ",
+        " 2000 m): no tower is tall enough, another site or a relay is needed. The       ",
+        " info view gives the heights for each criterion alone.                          ",
+        "SITES AND DEM: <S> and <D> on the prompt wait for site coordinates: not yet.    ",
+    },
+};
+// clang-format on
+
+namespace {
+
+// Every line must fill its row exactly, in plain characters: a short one
+// would leave the rest of the page out of place.
+constexpr bool lines_fill_their_rows() {
+  for (const auto& pg : terrain_help_msg)
+    for (const char* line : pg) {
+      std::size_t n = 0;
+      while (line[n] != '\0') {
+        if (line[n] < ' ' || line[n] > '~') return false;
+        ++n;
+      }
+      if (n != terrain_help_width) return false;
+    }
+  return true;
+}
+static_assert(lines_fill_their_rows());
+
+}  // namespace

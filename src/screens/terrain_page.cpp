@@ -1,0 +1,81 @@
+// The terrain page's keys: the profile (P, X, F, V, N), the picture's
+// criterion (K) and units (U), the table, info and help views (T, I, H),
+// and Esc back to the main screen.
+#include "screens/terrain_page.h"
+
+#include "calc/terrain_figures.h"
+#include "console/console.h"
+#include "screens/terrain_entry.h"
+#include "screens/terrain_print.h"
+#include "screens/terrain_views.h"
+#include "screens/value_entry.h"
+
+namespace {
+
+reaction point(session& s) {
+  return entry_reaction(enter_point(s.d));
+}
+reaction delete_one(session& s) {
+  return entry_reaction(delete_point(s.d));
+}
+reaction file(session& s) {
+  return entry_reaction(read_profile_file(s));
+}
+reaction paste(session& s) {
+  return entry_reaction(paste_profile(s.d));
+}
+reaction new_one(session& s) {
+  return entry_reaction(new_profile(s.d));
+}
+// The next criterion after the one shown; the governing one is looked for
+// only while none has been chosen.
+reaction criterion(session& s) {
+  const terrain_figures t =
+      s.d.picture_criterion >= 0 ? terrain_points_of(s.d) : compute_terrain_figures(s.d);
+  s.d.picture_criterion = next_criterion(s.d, t);
+  return {next::recalculate};
+}
+reaction units(session& s) {
+  s.d.terrain_metric = !s.d.terrain_metric;
+  return {next::recalculate};
+}
+reaction table(session& s) {
+  show_terrain_table(s.d);
+  return {next::prompt};
+}
+reaction info(session& s) {
+  show_terrain_info(s.d);
+  return {next::prompt};
+}
+reaction page_help(session&) {
+  show_terrain_help();
+  return {next::prompt};
+}
+reaction back(session&) {
+  return {next::leave, leave_with_main_values};
+}
+// A key without a character: its scan code is dropped with it.
+reaction drop_scan_code(session&) {
+  con::getch();
+  return {next::prompt};
+}
+// Any other key; S and D wait for site coordinates.
+reaction other_key(session&) {
+  return {next::prompt};
+}
+
+constexpr key_binding terrain_keys[] = {
+    {'P', point},   {'X', delete_one}, {'F', file},     {'V', paste},
+    {'N', new_one}, {'K', criterion},  {'U', units},    {'T', table},
+    {'I', info},    {'H', page_help},  {esc_key, back}, {0, drop_scan_code},
+};
+constexpr key_table terrain_table = make_key_table(terrain_keys, other_key);
+
+}  // namespace
+
+const page terrain_page{
+    .keys = &terrain_table,
+    .print = print_terrain_page,
+    .print_prompt = print_terrain_prompt,
+    .recalculate = print_terrain_figures,
+};

@@ -1,0 +1,116 @@
+#include "screens/terrain_views.h"
+
+#include <cstddef>
+
+#include "console/console.h"
+#include "screens/terrain_help_text.h"
+#include "screens/terrain_print.h"
+
+namespace {
+
+constexpr int enter = 13;
+constexpr int esc = 27;
+// The scan codes of the keys without a character that the views read.
+constexpr int up = 72;
+constexpr int pg_up = 73;
+constexpr int down = 80;
+constexpr int pg_dn = 81;
+
+// The screen under a view, given back when Esc ends the view; when the keys
+// run out inside it, the view stays on the screen, as the help does.
+class kept_screen {
+ public:
+  kept_screen() { con::gettext(1, 1, con::cols, con::rows, &cells_); }
+  void give_back() const {
+    con::curon();
+    con::puttext(1, 1, con::cols, con::rows, &cells_);
+  }
+
+ private:
+  con::saved_screen cells_;
+};
+
+// The next key of a view: a key with a character as its code, a key without
+// one as its scan code plus 256, so that the letters that share a scan code
+// with an arrow (H, P, I, Q) are not taken for it.
+int view_key() {
+  int c = con::getch();
+  if (c == 0) return 256 + con::getch();
+  return c;
+}
+
+// Code page 437 shows 25 as a down arrow and 24 as an up arrow, as the main
+// help's key line does.
+constexpr char help_key_line[] = "PRESS: <ENTER> <\x19> <Pg Dn> <\x18> <Pg Up> <Esc> ";
+
+void help_page(int pg) {
+  con::clrscr();
+  con::curoff();
+  for (int r = 0; r < terrain_help_lines; ++r) {
+    con::gotoxy(1, r + 1);
+    con::cputs(terrain_help_msg[pg][r]);
+  }
+  con::gotoxy(1, con::rows);
+  con::cputs(help_key_line);
+}
+
+}  // namespace
+
+void show_terrain_table(const design& d) {
+  kept_screen under;
+  con::clrscr();
+  con::curoff();
+  std::size_t first = print_terrain_table(d, 0);
+  print_terrain_table_prompt(d, first);
+  con::curon();
+  for (;;) {
+    const int k = view_key();
+    std::size_t want = first;
+    if (k == esc) break;
+    if (k == 256 + up) {
+      want = first > 0 ? first - 1 : 0;
+    } else if (k == 256 + down) {
+      want = first + 1;
+    } else if (k == 256 + pg_up) {
+      want = first > table_rows ? first - table_rows : 0;
+    } else if (k == 256 + pg_dn) {
+      want = first + table_rows;
+    } else {
+      continue;
+    }
+    con::curoff();
+    first = print_terrain_table(d, want);
+    print_terrain_table_prompt(d, first);
+    con::curon();
+  }
+  under.give_back();
+}
+
+void show_terrain_info(const design& d) {
+  kept_screen under;
+  print_terrain_info(d);
+  print_terrain_info_prompt();
+  con::curon();
+  while (view_key() != esc) {
+  }
+  under.give_back();
+}
+
+void show_terrain_help() {
+  kept_screen under;
+  int pg = 0;
+  help_page(pg);
+  for (;;) {
+    const int k = view_key();
+    if (k == enter || k == 256 + down || k == 256 + pg_dn) {
+      if (pg < terrain_help_pages - 1) ++pg;
+      help_page(pg);
+    } else if (k == 256 + up || k == 256 + pg_up) {
+      if (pg > 0) --pg;
+      help_page(pg);
+    } else if (k == esc) {
+      break;
+    }
+  }
+  under.give_back();
+}

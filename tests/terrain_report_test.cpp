@@ -1,0 +1,242 @@
+// The JSON's "terrain" object and the CSV's profile_ columns: every figure
+// of the terrain reference's five worked profiles to its six significant
+// digits, typed into the program and read back from the report; and the
+// antenna advice entered on the main screen, which brings the binding
+// point's margin to 0 or just above.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "json_read.h"
+#include "report/csv.h"
+#include "report/json.h"
+#include "session.h"
+#include "terrain_designs.h"
+#include "terrain_examples.h"
+
+namespace {
+
+using mwtest::json;
+using terrain_examples::example;
+using terrain_examples::examples;
+
+// Within the six significant digits the reference prints. A design typed
+// into the program holds its frequency in single precision (0.95 GHz is
+// 0.949999988 GHz, 6e-8 of it at most), which moves F1 by 3e-8 of itself
+// and so a margin of example 1 by 8e-7 ft: enough to carry a figure printed
+// from near a tie across it, so a millionth is allowed besides.
+void expect_6(double actual, double expected, const std::string& what) {
+  if (expected == 0) {
+    EXPECT_NEAR(actual, 0, 1e-9) << what;
+    return;
+  }
+  double unit = std::pow(10.0, std::floor(std::log10(std::fabs(expected))) - 5);
+  EXPECT_NEAR(actual, expected, 0.5 * unit + 1e-6) << what;
+}
+
+// The fade margins carry the single-precision link budget they start from:
+// F is the example's to about 1e-5 dB, so they are held to that.
+void expect_margin(double actual, double expected, const std::string& what) {
+  EXPECT_NEAR(actual, expected, 5e-5) << what;
+}
+
+json report_of(const std::string& keys) {
+  mwtest::outcome o = mwtest::run(keys);
+  std::string out;
+  append_json(out, o.d, "d.keys");
+  return mwtest::read_json(out);
+}
+
+const char* const criterion_names[] = {"a", "b", "c"};
+const char* const k_names[] = {"k4_3", "k1", "k2_3"};
+
+class worked_report : public ::testing::TestWithParam<int> {
+ protected:
+  const example& e = examples[GetParam()];
+  const json t = report_of(mwtest::example_keys(GetParam()) + "\x1b")["terrain"];
+  std::string name(const std::string& what) const {
+    return std::string(e.name).substr(0, 9) + ": " + what;
+  }
+};
+
+TEST_P(worked_report, the_path_the_criteria_and_the_governing_obstruction) {
+  EXPECT_EQ(t["points"].num(), static_cast<double>(e.points.size()));
+  EXPECT_EQ(t["source"].str(), "pasted");
+  expect_6(t["length_mi"].num(), e.length_mi, name("length mi"));
+  expect_6(t["length_km"].num(), e.length_km, name("length km"));
+  const double ks[] = {4.0 / 3.0, 1, 2.0 / 3.0}, fractions[] = {1, 0.6, 0.3};
+  for (int k = 0; k < 3; ++k) {
+    const json& c = t["criteria"][criterion_names[k]];
+    EXPECT_EQ(c["k"].num(), ks[k]);
+    EXPECT_EQ(c["f1_fraction"].num(), fractions[k]);
+    EXPECT_EQ(c["pass"].truth(), e.pass[k]) << name(criterion_names[k]);
+  }
+  const json& g = t["governing"];
+  expect_6(g["distance_mi"].num(), e.gov.x_mi, name("governing mi"));
+  expect_6(g["distance_km"].num(), e.gov.x_km, name("governing km"));
+  EXPECT_EQ(g["criterion"].str(), std::string(1, e.gov.criterion));
+  expect_6(g["margin_ft"].num(), e.gov.margin_ft, name("governing margin ft"));
+  expect_6(g["margin_m"].num(), e.gov.margin_m, name("governing margin m"));
+  expect_6(g["f1_fraction"].num(), e.gov.fraction, name("governing /F1"));
+}
+
+TEST_P(worked_report, the_diffraction_loss_and_the_fade_margin) {
+  for (int k = 0; k < 3; ++k) {
+    const json& d = t["diffraction"][k_names[k]];
+    const std::string K = name(k_names[k]) + " ";
+    expect_6(d["knife_edge_db"].num(), e.diff[k].knife_db, K + "J(v)");
+    expect_6(d["p530_db"].num(), e.diff[k].p530_db, K + "P.530");
+    expect_6(d["bullington_db"].num(), e.diff[k].l_b_db, K + "Lb");
+    expect_6(d["bullington_uncorrected_db"].num(), e.diff[k].l_uc_db, K + "Luc");
+    expect_margin(d["margin_left_db"].num(), e.margins_db[k], K + "margin left");
+  }
+  expect_margin(t["fade_margin_db"].num(), e.margins_db[0], name("fade margin with terrain"));
+}
+
+TEST_P(worked_report, the_antennas_exact) {
+  const char* names[] = {"a", "b", "c", "all"};
+  const double tx_ground = e.points.front().ground_ft, rx_ground = e.points.back().ground_ft;
+  for (int k = 0; k < 4; ++k) {
+    const json& a = t["antennas"][names[k]];
+    const auto& x = e.adv[k];
+    const std::string K = name(names[k]) + " ";
+    expect_6(a["tx_height_ft"].num(), x.tx_ft, K + "TX alone ft");
+    expect_6(a["tx_height_m"].num(), x.tx_m, K + "TX alone m");
+    expect_6(a["rx_height_ft"].num(), x.rx_ft, K + "RX alone ft");
+    expect_6(a["rx_height_m"].num(), x.rx_m, K + "RX alone m");
+    expect_6(a["both_height_ft"].num(), x.both_ft, K + "both ft");
+    expect_6(a["both_height_m"].num(), x.both_m, K + "both m");
+    // The elevations are the heights on the sites' ground, as entered: the
+    // reference gives the heights, so these hold to the height's digits.
+    EXPECT_NEAR(a["tx_elev_ft"].num() - tx_ground, x.tx_ft, 5e-4 * x.tx_ft) << K;
+    EXPECT_NEAR(a["rx_elev_ft"].num() - rx_ground, x.rx_ft, 5e-4 * x.rx_ft) << K;
+    EXPECT_NEAR(a["both_tx_elev_ft"].num() - tx_ground, x.both_ft, 5e-4 * x.both_ft) << K;
+    EXPECT_NEAR(a["both_rx_elev_ft"].num() - rx_ground, x.both_ft, 5e-4 * x.both_ft) << K;
+    EXPECT_DOUBLE_EQ(a["tx_elev_m"].num(), a["tx_elev_ft"].num() * 0.3048) << K;
+  }
+}
+
+TEST_P(worked_report, every_point_of_the_profile) {
+  const json& p = t["profile"];
+  ASSERT_EQ(p.items.size(), e.points.size());
+  for (std::size_t i = 0; i < e.points.size(); ++i) {
+    const auto& x = e.points[i];
+    const json& q = p[i];
+    EXPECT_EQ(q.names, (std::vector<std::string>{"distance_mi", "ground_ft", "obstacle_ft",
+                                                 "clearance_a_ft", "verdict_a", "clearance_b_ft",
+                                                 "verdict_b", "clearance_c_ft", "verdict_c"}));
+    EXPECT_EQ(q["distance_mi"].num(), x.x_mi);
+    EXPECT_EQ(q["ground_ft"].num(), x.ground_ft);
+    EXPECT_EQ(q["obstacle_ft"].num(), x.obstacle_ft);
+    for (int k = 0; k < 3; ++k) {
+      const std::string c = criterion_names[k];
+      expect_6(q["clearance_" + c + "_ft"].num(), x.clearance_ft[k],
+               name("clearance at " + std::to_string(i)));
+      EXPECT_EQ(q["verdict_" + c].str(), x.verdict[k]) << name(std::to_string(i));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(terrain_reference, worked_report, ::testing::Range(0, 5));
+
+// The advice as the page shows it, typed on the main screen: each antenna
+// alone and both, for all three criteria. Every criterion then passes, and
+// the binding point's margin has come to 0 or at most the tenth the page
+// rounded up by.
+TEST(terrain_report, the_advice_entered_brings_the_margin_to_0) {
+  for (int n = 0; n < 5; ++n) {
+    const std::string keys = mwtest::example_keys(n);
+    mwtest::outcome page = mwtest::run(keys);
+    // Row 22: "  elevations to enter, ft:       TX  1518.9      RX  1070.7  both 1509.9/1059.9"
+    const std::string row = page.row(22);
+    auto after = [&row](const char* label) {
+      std::size_t at = row.find_first_not_of(' ', row.find(label) + std::string(label).size());
+      return row.substr(at, row.find_first_of(" /", at) - at);
+    };
+    const std::string tx = after("TX"), rx = after("RX"), both_tx = after("both");
+    const std::string both_rx = after("/");
+    const std::string entries[] = {"TEF" + tx + "\n", "REF" + rx + "\n",
+                                   "TEF" + both_tx + "\nREF" + both_rx + "\n"};
+    for (const std::string& entry : entries) {
+      const json t = report_of(keys + "\x1b" + entry)["terrain"];
+      const std::string what = std::string(examples[n].name).substr(0, 9) + " " + entry;
+      for (const char* c : criterion_names) EXPECT_TRUE(t["criteria"][c]["pass"].truth()) << what;
+      EXPECT_GE(t["governing"]["margin_ft"].num(), 0) << what;
+      EXPECT_LE(t["governing"]["margin_ft"].num(), 0.1) << what;
+    }
+  }
+}
+
+// Without a profile the object is null; with a profile and no frequency it
+// has its points and nothing computed.
+TEST(terrain_report, null_without_a_profile_and_no_figures_without_a_frequency) {
+  EXPECT_TRUE(report_of("F2\nPM10\n")["terrain"].is_null());
+  const json t = report_of("PM10\nGPM5\nF100\n\nPM0\nF90\nF30\n\x1b")["terrain"];
+  EXPECT_EQ(t["points"].num(), 2);
+  EXPECT_EQ(t["source"].str(), "hand");
+  EXPECT_EQ(t["length_mi"].num(), 10);
+  EXPECT_TRUE(t["criteria"]["a"]["pass"].is_null());
+  for (const char* o : {"governing", "diffraction", "fade_margin_db", "antennas"})
+    EXPECT_TRUE(t[o].is_null()) << o;
+  EXPECT_EQ(t["profile"][0]["distance_mi"].num(), 0);
+  EXPECT_EQ(t["profile"][0]["obstacle_ft"].num(), 30);
+  EXPECT_TRUE(t["profile"][1]["verdict_a"].is_null());
+}
+
+// A profile entered by hand without a point at a site: the height above
+// that site's ground is null, and so is "both"; the elevations stand.
+TEST(terrain_report, no_heights_without_the_sites_ground) {
+  const json t = report_of("F6\nPM10\nTEF500\nREF500\nGPM5\nF480\n\nPM0\nF400\n\n\x1b")["terrain"];
+  const json& all = t["antennas"]["all"];
+  EXPECT_FALSE(all["tx_height_ft"].is_null());
+  for (const char* m : {"rx_height_ft", "rx_height_m", "both_height_ft", "both_height_m",
+                        "both_tx_elev_ft", "both_rx_elev_m"})
+    EXPECT_TRUE(all[m].is_null()) << m;
+  EXPECT_FALSE(all["rx_elev_ft"].is_null());
+}
+
+// The CSV's profile_ columns, in the README's order: example 3, whose every
+// criterion fails at the knoll.
+TEST(terrain_report, the_profile_columns_of_the_csv) {
+  mwtest::outcome o = mwtest::run(mwtest::example_keys(2) + "\x1b");
+  std::string header, row;
+  append_csv_header(header);
+  append_csv_row(row, o.d, "d.keys");
+  const std::string names = header.substr(header.find("profile_points"));
+  EXPECT_EQ(names,
+            "profile_points,profile_pass_a,profile_pass_b,profile_pass_c,profile_governing_mi,"
+            "profile_governing_criterion,profile_governing_margin_ft,profile_bullington_k4_3_db,"
+            "profile_bullington_k1_db,profile_bullington_k2_3_db,profile_fade_margin_db,"
+            "profile_tx_height_ft,profile_rx_height_ft,profile_both_height_ft\n");
+  std::vector<std::string> cells;
+  std::string rest = row.substr(0, row.size() - 1);
+  for (std::size_t i = 0; i <= rest.size();) {
+    std::size_t end = rest.find(',', i);
+    if (end == std::string::npos) end = rest.size();
+    cells.push_back(rest.substr(i, end - i));
+    i = end + 1;
+  }
+  ASSERT_GE(cells.size(), 14u);
+  const std::vector<std::string> last(cells.end() - 14, cells.end());
+  EXPECT_EQ(last[0], "9");
+  EXPECT_EQ(last[1] + last[2] + last[3], "falsefalsefalse");
+  EXPECT_EQ(last[4], "10.5");
+  EXPECT_EQ(last[5], "a");
+  expect_6(std::stod(last[6]), -19.8736, "governing margin");
+  expect_6(std::stod(last[7]), 1.79831, "Lb 4/3");
+  expect_6(std::stod(last[8]), 6.74164, "Lb 1");
+  expect_6(std::stod(last[9]), 15.314, "Lb 2/3");
+  expect_margin(std::stod(last[10]), 28.2017, "fade margin with terrain");
+  expect_6(std::stod(last[11]), 186.245, "TX alone");
+  expect_6(std::stod(last[12]), 165.91, "RX alone");
+  expect_6(std::stod(last[13]), 146.874, "both");
+  // Without a profile, every one of them is empty.
+  mwtest::outcome none = mwtest::run("F2\nPM10\n");
+  std::string empty;
+  append_csv_row(empty, none.d, "d.keys");
+  EXPECT_TRUE(empty.ends_with(std::string(14, ',') + "\n")) << empty;
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The terrain page on a real terminal (a tmux pane): G opens it over the
+// main screen, a profile pasted with V draws the reference's picture of
+// example 2, the table view scrolls with the arrow keys, and Esc gives the
+// main screen back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "terrain_designs.h"
+#include "tmux.h"
+
+namespace {
+
+using mwtest::tmux;
+
+const std::string program = MWPATH_BINARY;
+const std::string title = "MWPATH.C01 +++ Computer Aided Design For STL/Microwave Systems +++";
+
+// Types a line and Enter.
+void type_line(tmux& t, const std::string& line) {
+  if (!line.empty()) t.send_text(line);
+  t.send_keys({"Enter"});
+}
+
+TEST(terrain_terminal, the_page_opens_draws_its_picture_and_gives_the_screen_back) {
+  if (mwtest::run_command({"tmux", "-V"}).status != 0) GTEST_SKIP() << "tmux is not installed";
+  tmux t;
+  ASSERT_TRUE(t.start_wrapped("\"$1\"", program));
+  ASSERT_TRUE(t.wait_for_row(1, title)) << t.dump();
+  // Example 2's link, line by line as a person types it.
+  const std::string link = mwtest::link_keys(1);
+  for (std::size_t at = 0; at < link.size();) {
+    const std::size_t end = link.find('\n', at);
+    t.send_text(link.substr(at, 1));
+    type_line(t, link.substr(at + 1, end - at - 1));
+    at = end + 1;
+  }
+  ASSERT_TRUE(t.wait_for_row(5, "  -- TX -->                  Freq.  GHz:  6.900")) << t.dump();
+  t.send_text("G");
+  ASSERT_TRUE(t.wait_for_row(1, "TERRAIN PROFILE +++")) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(4, "  No profile yet:")) << t.dump();
+  t.send_text("V");
+  const std::string csv = mwtest::csv_of(1);
+  for (std::size_t at = 0; at < csv.size();) {
+    const std::size_t end = csv.find('\n', at);
+    type_line(t, csv.substr(at, end - at));
+    at = end + 1;
+  }
+  type_line(t, "");
+  ASSERT_TRUE(t.wait_for_row(18, "CLEARANCE  a K=4/3 1.0 F1 pass    b K=1 0.6 F1 pass    c K=2/3"))
+      << t.dump();
+  EXPECT_EQ(t.row(1),
+            "TERRAIN PROFILE +++ Clearance, Diffraction, Antenna Heights  c K=2/3 0.3 F1");
+  EXPECT_EQ(t.row(9),
+            "  1250|###################           #######...--------                        |");
+  // An arrow key does nothing at the page's prompt; in the table it scrolls
+  // (held here, with 14 points on one screenful).
+  t.send_keys({"Down"});
+  t.send_text("T");
+  ASSERT_TRUE(t.wait_for_row(1, "TERRAIN TABLE +++")) << t.dump();
+  t.send_keys({"Down"});
+  EXPECT_TRUE(t.wait_for_row(23, "TABLE #0-#13 of 14")) << t.dump();
+  t.send_keys({"Escape"});
+  ASSERT_TRUE(t.wait_for_row(1, "TERRAIN PROFILE +++")) << t.dump();
+  t.send_keys({"Escape"});
+  ASSERT_TRUE(t.wait_for_row(1, title)) << t.dump();
+  EXPECT_TRUE(t.wait_for_row(6, "  Ant.  dB:                  Path km/mi:   35.4/ 22.0"))
+      << t.dump();
+  t.send_text("q");
+  ASSERT_TRUE(t.wait_for_row(23, "Quit without writing the design? <Y/N>:")) << t.dump();
+  t.send_text("y");
+  EXPECT_TRUE(t.wait_for_text(mwtest::exit_report(0))) << t.dump();
+}
+
+}  // namespace
