@@ -160,6 +160,7 @@ int main() {
   con::use_backend(keys);
   design d{};
   session s{d, con::no_files(), write_policy::full};
+  s.interactive = true;  // as on the terminal: C and Q ask, the label editor starts from the label
   try {
     if (command_loop(s) != keys_ended) {
       // Q: the cleared screen is what the terminal would show last.

@@ -56,6 +56,7 @@ int headless::read_key(std::uint8_t codes[2]) {
 
 bool headless::input_ended() {
   if (held_ >= 0 || pos_ < keys_.size() || buf_pos_ < buf_len_) return false;
+  present();  // asking for more keys is waiting for them: the screen shows first
   buf_len_ = refill(buf_, sizeof buf_);
   buf_pos_ = 0;
   return buf_len_ == 0;
