@@ -78,6 +78,35 @@ TEST(verdict_line, names_what_is_missing_as_far_as_the_row_allows) {
   EXPECT_EQ(line_of(v, 43), "VERDICT NEEDS: RX sensitivity and 1 more");
 }
 
+// With a terrain profile the verdict names the clearance criterion that
+// fails, in a shorter form that fits the 42 columns the page's row leaves
+// beside the margin needed, even at the longest shortfall it can show; a
+// verdict still waiting for values names those alone.
+TEST(verdict_line, names_a_failing_clearance_criterion_within_the_row) {
+  const needed_margin need{true, 199.94};
+  const struct {
+    double fade_db, total_pct;
+    needed_margin need;
+    int criterion;
+    const char* line;
+  } cases[] = {
+      {35, 0.000938, need, 2, "MEETS 99.990 %; clearance c fails"},
+      {0.05, 0.0236, need, 0, "FAILS: needs 199.9 dB; clearance a fails"},
+      {60, 0.47, needed_margin{false, 0}, 1, "FAILS: not reachable; clearance b fails"},
+      {-3.6, 100, need, 0, "LINK DOES NOT CLOSE; clearance a fails"},
+  };
+  for (const auto& c : cases) {
+    verdict v = verdict_for({}, c.fade_db, c.total_pct, c.need, 99.99);
+    v.clearance_fails = c.criterion;
+    EXPECT_EQ(line_of(v, 43), c.line);
+  }
+  entered_marks one = all_entered();
+  one.rx_sens = false;
+  verdict v = verdict_for(verdict_missing(one), 0, 0, {}, 99.99);
+  v.clearance_fails = 2;
+  EXPECT_EQ(line_of(v), "VERDICT NEEDS: RX sensitivity");
+}
+
 TEST(bound_figure, rounds_a_bound_the_way_that_keeps_it_true) {
   constexpr bound_kind exact = bound_kind::exact, above = bound_kind::above,
                        below = bound_kind::below;

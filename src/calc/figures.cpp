@@ -24,10 +24,16 @@ main_figures compute_main_figures(const design& d) {
   return m;
 }
 
-analysis_figures compute_analysis_figures(const design& d, const main_figures& m) {
+analysis_figures compute_analysis_figures(const design& d, const main_figures& m,
+                                          const terrain_figures& t) {
   analysis_figures a{};
   for (int i = 0; i < profile_points; ++i) a.k3[i] = clearance_3k(m.col[i]);
   a.fade_db = m.b.fmrg;  // as computed, not as rounded for the screen
+  a.with_terrain = t.known;
+  if (t.known) {
+    a.terrain_loss_db = t.s.diff[0].l_b_db;
+    a.fade_db = t.s.fade_margin_db;
+  }
   a.mp = multipath_outage(terrain_factor(d.terrain), climate_factor(d.climate), d.frq, d.path,
                           a.fade_db);
   a.rn = rain_fade(d.frq, d.path * km_per_mile_shown, d.rain_rate, d.polarization, a.fade_db);
@@ -35,6 +41,9 @@ analysis_figures compute_analysis_figures(const design& d, const main_figures& m
   a.needed = margin_needed(a.mp, a.rn, d.frq, d.objective);
   a.vd =
       verdict_for(verdict_missing(d.entered), a.fade_db, a.tot.outage_pct, a.needed, d.objective);
+  if (t.known && t.s.governing.any && t.s.governing.margin_ft < 0 &&
+      a.vd.kind != verdict_kind::needs_values)
+    a.vd.clearance_fails = t.s.governing.criterion;
   a.rough = multipath_rough(a.fade_db);
   a.extrapolated = rain_extrapolated(a.rn);
   a.eirp_dbm = eirp_dbm(d.tx_pwr, d.tx_ant, d.tx_line);
@@ -48,7 +57,7 @@ analysis_figures compute_analysis_figures(const design& d, const main_figures& m
 figures compute_figures(const design& d) {
   figures f{};
   f.main = compute_main_figures(d);
-  if (f.main.known) f.an = compute_analysis_figures(d, f.main);
   f.tr = compute_terrain_figures(d, f.main.b.fmrg);
+  if (f.main.known) f.an = compute_analysis_figures(d, f.main, f.tr);
   return f;
 }

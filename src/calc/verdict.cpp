@@ -149,6 +149,7 @@ missing_values verdict_missing(const entered_marks& e) {
 verdict verdict_for(const missing_values& missing, double fade_db, double total_pct,
                     const needed_margin& needed, double objective_pct) {
   verdict v{};
+  v.clearance_fails = -1;
   v.objective_pct = objective_pct;
   v.budget_pct = 100 - objective_pct;
   if (missing.n > 0) {

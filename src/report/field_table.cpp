@@ -302,6 +302,13 @@ constexpr report_field report_fields[] = {
              return w != nullptr ? text(w) : none();
            },
            fade),
+    // With a profile, the clearance criterion the verdict names as failing.
+    figure("clearance_fails", nullptr, 0, nullptr,
+           [](const report_view& v) {
+             const int k = an(v).vd.clearance_fails;
+             return k >= 0 ? text(terrain_fields::criterion_words[k]) : none();
+           },
+           fade),
     close(),
     object("dish"),
     object("tx", [](const report_view& v) { return !an(v).tx_dish.none; }),

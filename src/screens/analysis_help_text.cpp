@@ -1,8 +1,8 @@
-// The analysis page's help: two pages of 23 lines, each exactly 80
+// The analysis page's help: three pages of 23 lines, each exactly 80
 // characters, so a page fills rows 1 to 23. The first says what the values
 // mean and where each figure comes from, with the range its method holds
 // for; the second how the verdict is reached, and what to change when it
-// fails.
+// fails; the third what a terrain profile changes.
 #include "screens/analysis_help_text.h"
 
 #include <cstddef>
@@ -60,6 +60,32 @@ constexpr const char* const analysis_help_msg[analysis_help_pages][analysis_help
         "   - vertical instead of horizontal polarization: rain fades it less.           ",
         " Against the rain floor, margin does not help: a shorter hop, a lower band or a ",
         " lower objective does.                                                          ",
+    },
+    // pg 2: With a terrain profile.
+    {
+        "WITH A TERRAIN PROFILE (G, the terrain page): the ground under the path counts. ",
+        " The page takes the Bullington diffraction loss at K = 4/3 (ITU-R P.526, the    ",
+        " median atmosphere) off the fade margin, and every figure that uses the margin  ",
+        " uses what is left: the multipath and rain outages, the totals, the margin      ",
+        " needed and the shortfall, the verdict and LINK DOES NOT CLOSE. The margin      ",
+        " reads \"Fade m. w/terrain\", and the EIRP row shows the loss taken off. With no  ",
+        " profile the page takes the fade margin of the main screen, which never changes.",
+        " When the beam does not clear the ground at one of the three criteria (a K=4/3  ",
+        " 1.0 F1, b K=1 0.6 F1, c K=2/3 0.3 F1) the verdict names the criterion of the   ",
+        " governing obstruction, the tightest point of the path, and shortens to fit:    ",
+        "   MEETS 99.990 %; clearance c fails         the margin holds, the beam grazes; ",
+        "   FAILS: needs N.N dB; clearance c fails    short of margin and of clearance;  ",
+        "   FAILS: not reachable; clearance c fails   beyond the rain floor as well;     ",
+        "   LINK DOES NOT CLOSE; clearance c fails    the obstruction takes it all.      ",
+        " A criterion that fails wants the antennas higher: the terrain page gives the   ",
+        " lowest heights that clear all three and the elevations to type on the main     ",
+        " screen. The clearance table below on this page is of flat ground, as before.   ",
+        " Bullington sees one equivalent edge: two separated obstructions cost more than ",
+        " it says, and over water or flat ground it leaves out the smooth-earth loss; a  ",
+        " margin left of a few dB at K = 2/3 (the terrain page's info view, I) is what   ",
+        " guards the time of a sub-refractive fade.                                      ",
+        "                                                                                ",
+        "                                                                                ",
     },
 };
 // clang-format on

@@ -71,6 +71,8 @@ constexpr field totals_at{1, 12};
 constexpr field tx_dish_at{1, 13};
 constexpr field rx_dish_at{43, 13};
 constexpr field eirp_at{1, 14};
+constexpr field fmrg_label_at{1, 8};
+constexpr field terrain_loss_at{30, 14};  // to column 70
 constexpr int k4_3_row = 16, k1_row = 17, k2_3_row = 18, lowest_ft_row = 20, lowest_m_row = 21;
 
 [[gnu::format(printf, 2, 3)]] void print_at(field at, const char* fmt, ...) {
@@ -185,14 +187,17 @@ void print_verdict(const design& d, const analysis_figures& a) {
 }
 
 void print_numbers(const design& d, const figures& all) {
-  const main_figures& m = all.main;
   const analysis_figures& f = all.an;
   print_notes(f);
   print_verdict(d, f);
   print_at(a_at, "a = %4.2f", terrain_factor(d.terrain));
   print_at(b_at, "b = %5.3f", climate_factor(d.climate));
   print_at(rate_at, "%5.1f mm/h", double{d.rain_rate});
-  print_at(fmrg_at, "%7.1f", double{m.b.fmrg});
+  // With a profile every figure is taken at the fade margin less the
+  // terrain loss; the row says so, and row 14 shows the loss taken off.
+  print_at(fmrg_label_at, "%s",
+           f.with_terrain ? "  Fade m. w/terrain dB:" : "  Fade margin       dB:");
+  print_at(fmrg_at, "%7.1f", f.fade_db);
   print_at(mp_outage_at, "%9.6f %% %8.1f min/yr ", f.mp.outage_pct, f.mp.outage_min);
   print_at(need_9999_at, "%7.1f", f.mp.need_9999_db);
   print_at(need_99999_at, "%7.1f", f.mp.need_99999_db);
@@ -205,6 +210,12 @@ void print_numbers(const design& d, const figures& all) {
   print_dish(tx_dish_at, rx_dish_at.x - tx_dish_at.x - 1, "Dish: TX", f.tx_dish);
   print_dish(rx_dish_at, con::cols - rx_dish_at.x + 1, "RX", f.rx_dish);
   print_at(eirp_at, "EIRP%6.1f dBm%6.1f dBW", f.eirp_dbm, f.eirp_dbw);
+  if (f.with_terrain) {
+    char loss[16];
+    if (con::format(loss, sizeof loss, "%5.1f", f.terrain_loss_db) > 5)
+      con::format(loss, sizeof loss, "%5.0f", f.terrain_loss_db);
+    print_at(terrain_loss_at, "Terrain loss (Bullington K=4/3): %s dB", loss);
+  }
 }
 
 // One cell of the table: "|%6.1f", or without decimals where that does not

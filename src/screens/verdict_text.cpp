@@ -25,6 +25,29 @@ bool needs_text(const missing_values& m, int k, char* out, int size) {
   return true;
 }
 
+// The verdict with the clearance criterion that fails: shorter, so that
+// both fit the page's row beside the margin needed (42 columns), the
+// objective already standing at the row's start.
+void verdict_with_clearance(const verdict& v, char* out, int size) {
+  const char name = "abc"[v.clearance_fails];
+  switch (v.kind) {
+    case verdict_kind::meets:
+      con::format(out, size, "MEETS %.3f %%; clearance %c fails", v.objective_pct, name);
+      return;
+    case verdict_kind::fails:
+      con::format(out, size, "FAILS: needs %.1f dB; clearance %c fails", v.short_db, name);
+      return;
+    case verdict_kind::not_reachable:
+      con::format(out, size, "FAILS: not reachable; clearance %c fails", name);
+      return;
+    case verdict_kind::does_not_close:
+      con::format(out, size, "LINK DOES NOT CLOSE; clearance %c fails", name);
+      return;
+    case verdict_kind::needs_values:
+      return;
+  }
+}
+
 }  // namespace
 
 const char* link_value_name(link_value v) {
@@ -52,6 +75,10 @@ const char* link_value_name(link_value v) {
 void verdict_line(const verdict& v, char* out, int size) {
   if (size <= 0) return;
   out[0] = '\0';
+  if (v.clearance_fails >= 0 && v.kind != verdict_kind::needs_values) {
+    verdict_with_clearance(v, out, size);
+    return;
+  }
   switch (v.kind) {
     case verdict_kind::meets:
       con::format(out, size, "MEETS %.3f %%", v.objective_pct);

@@ -35,7 +35,7 @@ EXPECTED_NAMES = {
              "fade_at_0_001_percent_db", "outage_percent", "outage_min_per_year",
              "outage_bound"],
     "total": ["outage_percent", "outage_min_per_year", "availability_percent", "outage_bound",
-              "needed_margin_db", "verdict"],
+              "needed_margin_db", "verdict", "clearance_fails"],
     "dish": ["tx", "rx"],
     "dish.end": ["diameter_ft", "diameter_m", "beamwidth_deg"],
 }

@@ -21,7 +21,11 @@ struct main_figures {
 // What the analysis page adds.
 struct analysis_figures {
   clear3 k3[profile_points];  // the clearance at three K factors
-  double fade_db;             // the fade margin every figure below is taken at, dB
+  // The fade margin every figure below is taken at, dB: the main screen's,
+  // or with a terrain profile that less the terrain loss.
+  double fade_db;
+  bool with_terrain;       // a profile's figures are known: fade_db has the terrain loss off
+  double terrain_loss_db;  // with_terrain: the Bullington loss at K = 4/3, else 0
   multipath mp;
   rain rn;
   totals tot;
@@ -44,8 +48,11 @@ struct figures {
 };
 
 main_figures compute_main_figures(const design& d);
-// From the main screen's figures of the same design, which must be known.
-analysis_figures compute_analysis_figures(const design& d, const main_figures& m);
+// From the main screen's figures of the same design, which must be known,
+// and its terrain figures: known, they take the terrain loss off the fade
+// margin and name a failing clearance criterion in the verdict.
+analysis_figures compute_analysis_figures(const design& d, const main_figures& m,
+                                          const terrain_figures& t);
 figures compute_figures(const design& d);
 
 // The point (1 to 9, the tenths inside the path, where an obstacle can

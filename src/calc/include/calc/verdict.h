@@ -79,6 +79,10 @@ struct verdict {
   needed_margin needed;    // unset with needs_values
   double short_db;         // fails: needed - F, never below 0
   missing_values missing;  // needs_values: n > 0
+  // With a terrain profile, a clearance criterion that fails: that of the
+  // governing obstruction (0 a, 1 b, 2 c), which fails whenever any does;
+  // -1 without a profile or while every criterion passes.
+  int clearance_fails;
 };
 
 // The verdict of a design: missing as verdict_missing gives it; fade_db the

@@ -12,7 +12,11 @@ const char* link_value_name(link_value v);
 // size - 1 columns): "MEETS 99.990 %", "FAILS 99.990 %: needs 10.0 dB
 // more", "FAILS 99.990 %: not reachable (rain floor)", "LINK DOES NOT
 // CLOSE", or "VERDICT NEEDS: RX sensitivity, TX line loss"; when the names
-// do not all fit, the last that do are followed by "and N more".
+// do not all fit, the last that do are followed by "and N more". With a
+// clearance criterion failing (v.clearance_fails), the verdict names it:
+// "MEETS 99.990 %; clearance c fails", "FAILS: needs 10.0 dB; clearance c
+// fails", "FAILS: not reachable; clearance c fails", "LINK DOES NOT CLOSE;
+// clearance c fails".
 void verdict_line(const verdict& v, char* out, int size);
 
 // The mark shown before a bounded figure: "<" (the true figure is below

@@ -1,0 +1,128 @@
+// The analysis page over a terrain profile: every figure that takes the
+// fade margin takes it less the Bullington loss at K = 4/3, the page shows
+// the loss it took off, and the verdict names the clearance criterion that
+// fails. The expected margins, losses and governing criteria are the
+// terrain reference's worked examples; the multipath outage at a margin is
+// Vigants-Barnett worked here from the reference's margin, a b 2.5e-6 f D^3
+// 10^(-F/10) with the page's defaults a = 1 (average), b = 0.25 (temperate).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "json_read.h"
+#include "report/json.h"
+#include "session.h"
+#include "terrain_designs.h"
+#include "terrain_examples.h"
+
+namespace {
+
+using mwtest::json;
+using terrain_examples::example;
+using terrain_examples::examples;
+
+// Example n's link with every value the verdict needs: the examples after
+// the first have no gains or losses, so 0 for each keeps their margin.
+std::string full_link(int n) {
+  return mwtest::link_keys(n) + (n > 0 ? "TA0\nTL0\nRA0\nRL0\n" : "");
+}
+
+std::string with_profile(int n) {
+  return full_link(n) + "GV" + mwtest::csv_of(n) + "\n\x1b";
+}
+
+json report_of(const mwtest::outcome& o) {
+  std::string out;
+  append_json(out, o.d, "d.keys");
+  return mwtest::read_json(out);
+}
+
+// Held at 100 %: at a margin of 0 dB or less the link is down all year.
+double multipath_percent(const example& e, double fade_db) {
+  if (fade_db <= 0) return 100;
+  return 100 * 1.0 * 0.25 * 2.5e-6 * e.freq_ghz * std::pow(e.length_mi, 3) *
+         std::pow(10.0, -fade_db / 10);
+}
+
+std::string fixed(const char* format, double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, v);
+  return text;
+}
+
+class terrain_analysis : public ::testing::TestWithParam<int> {
+ protected:
+  const example& e = examples[GetParam()];
+};
+
+TEST_P(terrain_analysis, takes_the_terrain_loss_off_every_figure_of_the_margin) {
+  mwtest::outcome o = mwtest::run(with_profile(GetParam()) + "A");
+  const double with_terrain = e.margins_db[0];
+  EXPECT_EQ(o.row(8).substr(0, 30), "  Fade m. w/terrain dB:" + fixed("%7.1f", with_terrain))
+      << e.name;
+  EXPECT_EQ(o.at(30, 14, 41),
+            "Terrain loss (Bullington K=4/3): " + fixed("%5.1f", e.diff[0].l_b_db) + " dB")
+      << e.name;
+
+  json r = report_of(o);
+  const double expected = multipath_percent(e, with_terrain);
+  EXPECT_NEAR(r["results"]["multipath"]["outage_percent"].num(), expected, 2e-4 * expected)
+      << e.name;
+  // The link closes only while the margin with terrain is above 0 dB.
+  const std::string verdict = r["results"]["total"]["verdict"].str();
+  EXPECT_EQ(verdict == "does_not_close", with_terrain <= 0) << e.name << ": " << verdict;
+  // Every worked profile fails a criterion somewhere; the verdict names the
+  // governing obstruction's.
+  const std::string failing(1, e.gov.criterion);
+  EXPECT_EQ(r["results"]["total"]["clearance_fails"].str(), failing) << e.name;
+  EXPECT_NE(o.row(4).find("clearance " + failing + " fails"), std::string::npos) << o.row(4);
+}
+
+TEST_P(terrain_analysis, without_the_profile_takes_the_free_space_margin_again) {
+  // The same link never given a profile, and given one and then a new,
+  // empty one.
+  for (const std::string& keys :
+       {full_link(GetParam()) + "A", with_profile(GetParam()) + "GNY\x1b" + "A"}) {
+    mwtest::outcome o = mwtest::run(keys);
+    EXPECT_EQ(o.row(8).substr(0, 30), "  Fade margin       dB:" + fixed("%7.1f", e.fade_margin_db))
+        << e.name;
+    EXPECT_EQ(o.at(30, 14, 41), std::string(41, ' ')) << e.name;
+    EXPECT_EQ(o.row(4).find("clearance"), std::string::npos) << o.row(4);
+    json r = report_of(o);
+    const double expected = multipath_percent(e, e.fade_margin_db);
+    EXPECT_NEAR(r["results"]["multipath"]["outage_percent"].num(), expected, 2e-4 * expected)
+        << e.name;
+    EXPECT_TRUE(r["results"]["total"]["clearance_fails"].is_null()) << e.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(worked, terrain_analysis, ::testing::Range(0, 5));
+
+// Each kind of verdict with the criterion beside it, as the page's row 4
+// shows it: example 3 fails 99.99 % with rain (its margin with terrain
+// 28.2017 dB is 8.02 dB short of the 36.224 dB the objective needs at
+// 95 mm/h) and meets 90 % (0 dB needed); example 4's ridges take the margin
+// below 0 dB, where it needs 22.050 dB: the link does not close. The needed
+// margins are tests/reference/verdict.py's needed() for those links.
+TEST(terrain_analysis_verdict, names_the_criterion_in_each_kind_of_verdict) {
+  const struct {
+    int example;
+    const char* more;
+    const char* row4;
+  } cases[] = {
+      {2, "AR95\n\x1b",
+       "  OBJECTIVE 99.990 %  needs  36.2 dB  FAILS: needs 8.0 dB; clearance a fails"},
+      {2, "AO90\n\x1b", "  OBJECTIVE 90.000 %  needs   0.0 dB  MEETS 90.000 %; clearance a fails"},
+      {3, "", "  OBJECTIVE 99.990 %  needs  22.0 dB  LINK DOES NOT CLOSE; clearance a fails"},
+  };
+  for (const auto& c : cases) {
+    mwtest::outcome o = mwtest::run(with_profile(c.example) + c.more + "A");
+    std::string row = o.row(4);
+    row.erase(row.find_last_not_of(' ') + 1);
+    EXPECT_EQ(row, c.row4);
+  }
+}
+
+}  // namespace
