@@ -49,5 +49,6 @@ figures compute_figures(const design& d) {
   figures f{};
   f.main = compute_main_figures(d);
   if (f.main.known) f.an = compute_analysis_figures(d, f.main);
+  f.tr = compute_terrain_figures(d);
   return f;
 }

@@ -142,6 +142,9 @@ int run_key_files(design& d, out_form form, char* const* files, int n) {
         append_csv_row(out, d, name);
         write_out(out);
         break;
+      case out_form::svg:
+      case out_form::html:
+        break;  // run_study_files
     }
   }
   return output_status(status);

@@ -7,6 +7,7 @@
 #include "calc/clearance.h"
 #include "calc/link_budget.h"
 #include "calc/reliability.h"
+#include "calc/terrain_figures_standin.h"  // stand-in: calc/terrain_figures.h
 #include "calc/verdict.h"
 #include "model/design.h"
 
@@ -39,6 +40,7 @@ struct analysis_figures {
 struct figures {
   main_figures main;
   analysis_figures an;  // set only when main.known
+  terrain_figures tr;   // known only with a profile
 };
 
 main_figures compute_main_figures(const design& d);
