@@ -43,7 +43,7 @@ constexpr const char* styles =
 // "" when the figure is not there. The leading blanks of the screens' fixed
 // widths are dropped: a table cell aligns them.
 struct cell {
-  char text[64];
+  char text[256];
 };
 cell figure_cell(const report_view& v, const char* path, const char* fmt) {
   cell c{};
@@ -278,25 +278,31 @@ void analysis_block(html_out& o, const report_view& v) {
       "18pt\">\n<table>\n");
   o.row({"Rain (ITU-R P.838-3, P.530)", ""});
   rain_rows(o, v);
-  o.raw("</table>\n</td></tr></table>\n<table>\n");
+  o.raw("</table>\n</td></tr></table>\n");
+  // The totals, the dishes and the EIRP, as far as they are known.
+  std::string rows;
+  html_out w(rows);
   if (field_known(v, field_row("results.total.outage_percent"))) {
     const totals& t = a.tot;
-    o.row({"TOTAL outage",
+    w.row({"TOTAL outage",
            printed("%s %% %s min/yr", bounded(t.outage_pct, t.outage_bound, 9, 6).text,
                    bounded(t.outage_min, t.outage_bound, 8, 1).text)
                .text});
-    o.row({"Availability", printed("%s %%", bounded(t.avail_pct, t.avail_bound, 10, 6).text).text});
+    w.row({"Availability", printed("%s %%", bounded(t.avail_pct, t.avail_bound, 10, 6).text).text});
   }
   auto dish_text = [](const dish& x) {
     if (x.none) return printed("no dish: no antenna gain");
     return printed("%5.1f ft %4.2f m beam %5.1f deg", x.diameter_ft, x.diameter_m, x.beam_deg);
   };
-  if (d.entered.tx_ant) o.row({"Dish TX", dish_text(a.tx_dish).text});
-  if (d.entered.rx_ant) o.row({"Dish RX", dish_text(a.rx_dish).text});
+  if (d.entered.tx_ant) w.row({"Dish TX", dish_text(a.tx_dish).text});
+  if (d.entered.rx_ant) w.row({"Dish RX", dish_text(a.rx_dish).text});
   const cell eirp = figure_cell(v, "results.eirp_dbm", "%6.1f dBm");
   if (eirp.text[0] != '\0')
-    o.row({"EIRP",
+    w.row({"EIRP",
            printed("%s %s", eirp.text, figure_cell(v, "results.eirp_dbw", "%6.1f dBW").text).text});
+  if (rows.empty()) return;
+  o.raw("<table>\n");
+  o.raw(rows);
   o.raw("</table>\n");
 }
 
@@ -380,7 +386,8 @@ void terrain_block(html_out& o, const report_view& v) {
                  t.in.length_mi * km_per_mile_shown)
              .text);
   if (s.tx_ground_known && s.rx_ground_known) {
-    o.text(printed(" Antenna heights now: TX %.1f ft, RX %.1f ft above ground.",
+    o.raw(" ");
+    o.text(printed("Antenna heights now: TX %.1f ft, RX %.1f ft above ground.",
                    t.in.tx_elev_ft - s.tx_ground_ft, t.in.rx_elev_ft - s.rx_ground_ft)
                .text);
   }
@@ -521,6 +528,9 @@ void inputs_block(html_out& o, const report_view& v, bool new_sheet) {
     const report_value x = read_field(r, v);
     if (x.text != nullptr) {
       value = x.text;
+    } else if (x.n.kind == report_number::dbl) {
+      // A figure worked from an entered value: six digits, as the reference gives them.
+      value = printed("%.6g", x.n.v).text;
     } else {
       append_number(value, x.n, "not entered");
     }

@@ -22,12 +22,13 @@ const char* value_of(const char* name, int argc, char** argv, int i, int* took) 
   return i + 1 < argc ? argv[i + 1] : nullptr;
 }
 
-int wrong(command& c, const char* what, const char* value) {
+// A usage error for option's value (nullptr: none given); takes says what it takes.
+int wrong(command& c, const char* option, const char* takes, const char* value) {
   c.action = command::usage_error;
   if (value == nullptr) {
-    std::snprintf(c.error, sizeof c.error, "mwpath: %s needs a value", what);
+    std::snprintf(c.error, sizeof c.error, "mwpath: %s needs a value: %s", option, takes);
   } else {
-    std::snprintf(c.error, sizeof c.error, "mwpath: %s: '%s'", what, value);
+    std::snprintf(c.error, sizeof c.error, "mwpath: %s takes %s, not '%s'", option, takes, value);
   }
   return -1;
 }
@@ -43,19 +44,19 @@ int study_option(command& c, int argc, char** argv, int i) {
     return 1;
   }
   if (const char* k = value_of("--k", argc, argv, i, &took); took > 0) {
-    if (k == nullptr) return wrong(c, "--k takes 4/3, 1 or 2/3", nullptr);
+    if (k == nullptr) return wrong(c, "--k", "4/3, 1 or 2/3", nullptr);
     static constexpr const char* ks[] = {"4/3", "1", "2/3"};
     c.criterion = -1;
     for (int n = 0; n < 3; ++n)
       if (std::strcmp(k, ks[n]) == 0) c.criterion = n;
-    if (c.criterion < 0) return wrong(c, "--k takes 4/3, 1 or 2/3", k);
+    if (c.criterion < 0) return wrong(c, "--k", "4/3, 1 or 2/3", k);
     if (c.drawing_option == nullptr) c.drawing_option = "--k";
     return took;
   }
   if (const char* paper = value_of("--paper", argc, argv, i, &took); took > 0) {
-    if (paper == nullptr) return wrong(c, "--paper takes letter or a4", nullptr);
+    if (paper == nullptr) return wrong(c, "--paper", "letter or a4", nullptr);
     if (std::strcmp(paper, "letter") != 0 && std::strcmp(paper, "a4") != 0)
-      return wrong(c, "--paper takes letter or a4", paper);
+      return wrong(c, "--paper", "letter or a4", paper);
     c.a4 = paper[0] == 'a';
     c.paper_given = true;
     if (c.drawing_option == nullptr) c.drawing_option = "--paper";
