@@ -176,7 +176,8 @@ TEST_P(worked_example, the_study_printed) {
     const int pages = std::stoi(m[1]);
     EXPECT_GE(pages, 1);
     EXPECT_LE(pages, 2);
-    EXPECT_TRUE(std::regex_search(info.out, std::regex(a4 ? R"(Page size:.*\(A4\))" : R"(Page size:.*\(letter\))")))
+    EXPECT_TRUE(std::regex_search(
+        info.out, std::regex(a4 ? R"(Page size:.*\(A4\))" : R"(Page size:.*\(letter\))")))
         << info.out;
     const std::string text = squeezed(dir.sh("pdftotext -layout study.pdf -").out);
     EXPECT_NE(text.find(verdict), std::string::npos) << verdict << "\n" << text;
