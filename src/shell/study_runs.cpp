@@ -1,6 +1,7 @@
 #include "shell/study_runs.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -81,15 +82,48 @@ std::string target_of(const char* key_file, out_form form) {
   return name + (form == out_form::svg ? ".svg" : ".html");
 }
 
-// Writes text as target through the file store: a new file, or with force
-// a regular file replaced. Says why not on stderr and returns false.
+// Makes target a new file holding text: O_EXCL, so that it never follows a
+// link nor replaces anything, whatever was made there since it was looked
+// at. A failed write removes the file it made, and only that one. 0 or the
+// errno; EEXIST when something is there.
+int create_new(const char* target, const std::string& text) {
+  const int fd = open(target, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  int err = 0;
+  for (std::size_t done = 0; done < text.size() && err == 0;) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) err = errno;
+    if (n >= 0) done += static_cast<std::size_t>(n);
+  }
+  struct stat made {};
+  if (err != 0 && fstat(fd, &made) == 0) {
+    struct stat there {};
+    if (lstat(target, &there) == 0 && there.st_dev == made.st_dev && there.st_ino == made.st_ino)
+      unlink(target);
+  }
+  if (close(fd) != 0 && err == 0) err = errno;
+  return err;
+}
+
+// Writes text as target: a new file made here, or with force a regular
+// file there replaced through the file store, as W replaces one. Says why
+// not on stderr and returns false.
 bool write_beside(con::file_store& files, const std::string& target, const std::string& text,
                   bool force) {
   const char* t = target.c_str();
   const con::file_look look = files.look(t);
   switch (look.kind) {
     case con::file_look::missing:
-      break;
+      if (int err = create_new(t, text); err != 0) {
+        if (err == EEXIST) {
+          std::fprintf(stderr, "mwpath: %s appeared meanwhile; not written\n", t);
+        } else {
+          std::fprintf(stderr, "mwpath: %s: %s\n", t, std::strerror(err));
+        }
+        return false;
+      }
+      return true;
     case con::file_look::regular:
       if (force) break;
       std::fprintf(stderr, "mwpath: %s exists (--force replaces it)\n", t);
