@@ -344,6 +344,8 @@ TEST(command_line, the_grammar) {
   const std::string usage =
       "usage: mwpath [--json | --csv] [FILE...]\n"
       "       mwpath --open FILE\n"
+      "       mwpath --svg | --html [--k 4/3|1|2/3] [--metric] [--paper letter|a4] [--force]\n"
+      "              [FILE...]\n"
       "       mwpath --help\n"
       "       mwpath --version\n";
   const struct {

@@ -3,9 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "shell/study_args.h"
+
 const char usage_text[] =
     "usage: mwpath [--json | --csv] [FILE...]\n"
     "       mwpath --open FILE\n"
+    "       mwpath --svg | --html [--k 4/3|1|2/3] [--metric] [--paper letter|a4] [--force]\n"
+    "              [FILE...]\n"
     "       mwpath --help\n"
     "       mwpath --version\n";
 
@@ -58,15 +62,21 @@ command parse_args(int argc, char** argv) {
       return failed(c, "mwpath: %s takes no argument: '%s'", a, argv[1]);
     } else if (is(a, "--open") || is(a, "-o")) {
       return failed(c, "mwpath: %s takes one design file and no other option or file", a);
-    } else if (!is(a, "--json") && !is(a, "--csv")) {
+    } else if (int used = study_option(c, argc, argv, i); used != 0) {
+      if (used < 0) return c;
+      i += used - 1;
+    } else if (!is(a, "--json") && !is(a, "--csv") && !is(a, "--svg") && !is(a, "--html")) {
       return failed(c, "mwpath: unknown option '%s'", a);
     } else if (form_option != nullptr) {
       return failed(c, "mwpath: %s cannot go with %s", a, form_option);
     } else {
       form_option = a;
-      c.form = is(a, "--json") ? out_form::json : out_form::csv;
+      c.form = is(a, "--json")  ? out_form::json
+               : is(a, "--csv") ? out_form::csv
+               : is(a, "--svg") ? out_form::svg
+                                : out_form::html;
     }
   }
   c.files = files - 1;
-  return c;
+  return study_options_fit(c);
 }

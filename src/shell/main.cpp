@@ -11,6 +11,7 @@
 #include "model/version.h"
 #include "shell/args.h"
 #include "shell/runs.h"
+#include "shell/study_runs.h"
 
 namespace {
 
@@ -34,12 +35,20 @@ constexpr char about[] =
     "  --open FILE, -o FILE\n"
     "           on the terminal, work on the design FILE holds (a new one when\n"
     "           there is no such file), to write it back there with W\n"
+    "  --svg    the path drawn as an SVG image (the terrain profile, or the\n"
+    "           flat-earth clearance without one)\n"
+    "  --html   the path study as a printable HTML page\n"
+    "  With several files these go to NAME.svg or NAME.html beside each key\n"
+    "  file, never over a file that is there unless --force; --k 4/3|1|2/3\n"
+    "  bows the earth at that criterion, --metric draws in m and km, --paper\n"
+    "  letter|a4 sets the page's paper.\n"
     "\n"
     "Examples:\n"
     "  mwpath < design.keys > design.txt\n"
     "  mwpath studio.keys relay.keys\n"
     "  mwpath --json design.keys | python3 -m json.tool\n"
-    "  mwpath --csv *.keys > links.csv\n";
+    "  mwpath --csv *.keys > links.csv\n"
+    "  mwpath --html study.keys > study.html\n";
 
 int usage_error(const char* line) {
   std::fprintf(stderr, "%s\n%s", line, usage_text);
@@ -74,9 +83,14 @@ int main(int argc, char** argv) {
   if (c.files == 0 && isatty(0)) {
     if (c.form == out_form::screen) return run_terminal(d);
     // The reports need keys: from files, or from standard input.
-    return usage_error(c.form == out_form::json
-                           ? "mwpath: --json needs key files or keys on standard input"
-                           : "mwpath: --csv needs key files or keys on standard input");
+    static constexpr const char* needs[] = {
+        "", "mwpath: --json needs key files or keys on standard input",
+        "mwpath: --csv needs key files or keys on standard input",
+        "mwpath: --svg needs key files or keys on standard input",
+        "mwpath: --html needs key files or keys on standard input"};
+    return usage_error(needs[static_cast<int>(c.form)]);
   }
+  if (c.form == out_form::svg || c.form == out_form::html)
+    return run_study_files(d, c, argv + c.first_file, c.files);
   return run_key_files(d, c.form, argv + c.first_file, c.files);
 }

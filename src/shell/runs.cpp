@@ -143,6 +143,9 @@ int run_key_files(design& d, out_form form, char* const* files, int n) {
         append_csv_row(out, d, name);
         write_out(out);
         break;
+      case out_form::svg:
+      case out_form::html:
+        break;  // run_study_files
     }
     if (s.write_ignored) {
       note_write(std::fflush(stdout) == 0);  // the report first, then the word on it

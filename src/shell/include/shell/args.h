@@ -1,12 +1,13 @@
 // The command line:
 //   mwpath [--json | --csv] [FILE...]
 //   mwpath --open FILE
+//   mwpath --svg | --html [--k 4/3|1|2/3] [--metric] [--paper letter|a4] [--force] [FILE...]
 //   mwpath --help
 //   mwpath --version
 #pragma once
 
 // What the program prints for each design.
-enum class out_form { screen, json, csv };
+enum class out_form { screen, json, csv, svg, html };
 
 struct command {
   enum action_t { run, open, help, version, usage_error } action;
@@ -15,6 +16,15 @@ struct command {
   int files;              // how many
   const char* open_file;  // for open: the design to work on
   char error[160];        // for usage_error: the line that says what is wrong
+  // For --svg and --html (shell/study_args.cpp): the criterion drawn, 0 a,
+  // 1 b, 2 c or -1 the design's own; metres and kilometres; A4 paper; and
+  // whether a file beside a key file may be replaced.
+  int criterion = -1;
+  bool metric = false;
+  bool a4 = false;
+  bool force = false;
+  const char* drawing_option = nullptr;  // the first of those options given
+  bool paper_given = false;
 };
 
 // Reads argv. Options may stand anywhere before "--"; "-" is standard input.

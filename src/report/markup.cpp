@@ -1,0 +1,106 @@
+#include "report/markup.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+constexpr std::string_view replacement = "\xef\xbf\xbd";  // U+FFFD
+
+// The length of the valid UTF-8 sequence that starts text, 0 when it is not
+// one (a stray continuation byte, an overlong form, a surrogate, past U+10FFFF).
+std::size_t utf8_length(std::string_view text) {
+  auto b = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char c = b(0);
+  std::size_t n = 0;
+  unsigned lo = 0x80, hi = 0xbf;  // the second byte's range
+  if (c >= 0xc2 && c <= 0xdf) {
+    n = 2;
+  } else if (c >= 0xe0 && c <= 0xef) {
+    n = 3;
+    if (c == 0xe0) lo = 0xa0;
+    if (c == 0xed) hi = 0x9f;
+  } else if (c >= 0xf0 && c <= 0xf4) {
+    n = 4;
+    if (c == 0xf0) lo = 0x90;
+    if (c == 0xf4) hi = 0x8f;
+  } else {
+    return 0;
+  }
+  if (text.size() < n || b(1) < lo || b(1) > hi) return 0;
+  for (std::size_t i = 2; i < n; ++i)
+    if (b(i) < 0x80 || b(i) > 0xbf) return 0;
+  return n;
+}
+
+}  // namespace
+
+void append_escaped(std::string& out, std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x80) {
+      std::size_t n = utf8_length(text.substr(i));
+      if (n == 0) {
+        out += replacement;
+        ++i;
+      } else {
+        out.append(text.substr(i, n));
+        i += n;
+      }
+      continue;
+    }
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      case '\n':
+      case '\t':
+        out += c;
+        break;
+      default:
+        if (u < 0x20 || u == 0x7f) {
+          out += replacement;
+        } else {
+          out += c;
+        }
+    }
+    ++i;
+  }
+}
+
+void append_fixed(std::string& out, double v, int decimals) {
+  char text[64];
+  int n = std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  if (n <= 0 || n >= static_cast<int>(sizeof text)) return;
+  const char* start = text;
+  if (text[0] == '-') {
+    bool zero = true;
+    for (const char* p = text + 1; *p != '\0'; ++p)
+      if (*p != '0' && *p != '.') zero = false;
+    if (zero) ++start;
+  }
+  out.append(start, static_cast<std::size_t>(text + n - start));
+}
+
+void append_printf(std::string& out, const char* fmt, ...) {
+  char text[256];
+  va_list args;
+  va_start(args, fmt);
+  int n = std::vsnprintf(text, sizeof text, fmt, args);
+  va_end(args);
+  if (n < 0) return;
+  out.append(text, n < static_cast<int>(sizeof text) ? n : static_cast<int>(sizeof text) - 1);
+}

@@ -1,0 +1,552 @@
+#include "report/svg_profile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "calc/terrain_heights.h"
+#include "model/units.h"
+#include "report/field_lookup.h"
+#include "report/markup.h"
+#include "report/terrain_lines.h"
+
+namespace {
+
+// ===== The frame =====
+
+constexpr double plot_left = 60, plot_right = 920, plot_top = 40, plot_bottom = 400;
+constexpr int curve_samples = 200;  // the curves take at least this many steps over the path
+
+// The colours, one for each thing drawn.
+constexpr const char* earth_fill = "#e8dcc0";
+constexpr const char* ground_fill = "#a07840";
+constexpr const char* obstacle_fill = "#3a8a3a";
+constexpr const char* ray_stroke = "#c00";
+constexpr const char* zone_stroke = "#06c";
+constexpr const char* governing_stroke = "#000";
+constexpr const char* flat_strokes[criterion_count] = {"#06c", "#e07000", "#7a3ab0"};
+constexpr const char* flat_dashes[criterion_count] = {nullptr, "9 5", "3 4"};
+constexpr double governing_radius = 7;
+
+// The scales of the plot: heights in the drawing's unit (feet or metres),
+// distances as a share of the path.
+struct scales {
+  double l_mi;    // the path's length L, miles, > 0
+  double hu;      // the drawing's height unit per foot: 1, or 0.3048
+  double du;      // its distance unit per mile: 1, or 1.60934
+  double hi, lo;  // the heights at the plot's top and bottom, in the unit, hi > lo
+
+  double x(double x_mi) const { return plot_left + (plot_right - plot_left) * (x_mi / l_mi); }
+  double y(double h_ft) const {
+    return plot_top + (plot_bottom - plot_top) * (hi - h_ft * hu) / (hi - lo);
+  }
+};
+
+// hi and lo from the highest height drawn and the lowest ground, both in the unit.
+void fit_heights(scales& s, double highest, double lowest) {
+  const double pad = std::max(10.0, (highest - lowest) / 10);
+  s.hi = std::ceil(highest / 10) * 10;
+  s.lo = std::floor((lowest - pad) / 10) * 10;
+  if (s.hi - s.lo < 10) s.hi = s.lo + 10;
+}
+
+// ===== Writing =====
+
+class svg_out {
+ public:
+  explicit svg_out(std::string& s) : s_(s) {}
+  std::string& str() { return s_; }
+
+  void raw(const char* text) { s_ += text; }
+  void text(std::string_view t) { append_escaped(s_, t); }
+  void num(double v) { append_fixed(s_, v, 2); }
+  void point(double x, double y) {
+    num(x);
+    s_ += ',';
+    num(y);
+    s_ += ' ';
+  }
+  // Ends a list of points: the blank after the last one goes.
+  void end_points() {
+    if (!s_.empty() && s_.back() == ' ') s_.pop_back();
+  }
+  void attr(const char* name, double v) {
+    s_ += ' ';
+    s_ += name;
+    s_ += "=\"";
+    num(v);
+    s_ += '"';
+  }
+  // A text element at x, y; anchor "start", "middle" or "end".
+  void label(double x, double y, const char* anchor, std::string_view t, const char* extra = "") {
+    s_ += "<text";
+    attr("x", x);
+    attr("y", y);
+    s_ += " text-anchor=\"";
+    s_ += anchor;
+    s_ += '"';
+    s_ += extra;
+    s_ += '>';
+    text(t);
+    s_ += "</text>\n";
+  }
+  void line(double x1, double y1, double x2, double y2, const char* stroke,
+            const char* extra = "") {
+    s_ += "<line";
+    attr("x1", x1);
+    attr("y1", y1);
+    attr("x2", x2);
+    attr("y2", y2);
+    s_ += " stroke=\"";
+    s_ += stroke;
+    s_ += "\" stroke-width=\"3\"";
+    s_ += extra;
+    s_ += "/>\n";
+  }
+
+ private:
+  std::string& s_;
+};
+
+// A step for the height scale's ticks: 1, 2 or 5 times a power of ten, near
+// a sixth of the span.
+double tick_step(double span) {
+  const double rough = span / 6;
+  const double p = std::pow(10.0, std::floor(std::log10(rough)));
+  for (double m : {1.0, 2.0, 5.0})
+    if (m * p >= rough) return m * p;
+  return 10 * p;
+}
+
+void axes(svg_out& o, const scales& s, bool metric) {
+  o.raw("<g id=\"axes\" fill=\"none\">\n");
+  o.line(plot_left, plot_top, plot_left, plot_bottom, "#000");
+  o.line(plot_left, plot_bottom, plot_right, plot_bottom, "#000");
+  // Distance: a tick at every tenth of the path.
+  char t[32];
+  for (int i = 0; i <= 10; ++i) {
+    const double x_mi = s.l_mi * i / 10;
+    o.line(s.x(x_mi), plot_bottom, s.x(x_mi), plot_bottom + 6, "#000");
+  }
+  const double step = tick_step(s.hi - s.lo);
+  for (double h = std::ceil(s.lo / step) * step; h <= s.hi + 1e-9; h += step) {
+    const double y = s.y(h / s.hu);
+    o.line(plot_left - 6, y, plot_left, y, "#000");
+  }
+  o.raw("</g>\n<g id=\"scales\" font-size=\"12\" fill=\"#000\">\n");
+  for (int i = 0; i <= 10; ++i) {
+    const double x_mi = s.l_mi * i / 10;
+    std::snprintf(t, sizeof t, "%.1f", x_mi * s.du);
+    o.label(s.x(x_mi), plot_bottom + 19, "middle", t);
+  }
+  o.label(plot_right + 30, plot_bottom + 19, "middle", metric ? "km" : "mi");
+  for (double h = std::ceil(s.lo / step) * step; h <= s.hi + 1e-9; h += step) {
+    std::snprintf(t, sizeof t, "%.0f", h);
+    o.label(plot_left - 9, s.y(h / s.hu) + 4, "end", t);
+  }
+  o.label(plot_left, plot_top - 6, "middle", metric ? "m" : "ft");
+  o.raw("</g>\n");
+}
+
+// ===== The words =====
+
+// "STL System: LABEL, 6.900 GHz, 22.0 mi / 35.4 km", the parts not
+// entered left out; the figures through the report's own rows.
+void title_of(const report_view& v, bool metric, std::string& out) {
+  static const int label_row = field_row("label");
+  static const int frq_row = field_row("link.frequency_ghz");
+  static const int mi_row = field_row("link.path_mi");
+  static const int km_row = field_row("link.path_km");
+  char t[96];
+  out = "STL System";
+  if (field_text(t, sizeof t, "%s", v, label_row) && t[0] != '\0') {
+    out += ": ";
+    out += t;
+  }
+  if (field_text(t, sizeof t, "%.3f GHz", v, frq_row)) {
+    out += ", ";
+    out += t;
+  }
+  char mi[32], km[32];
+  if (field_text(mi, sizeof mi, "%.1f mi", v, mi_row) &&
+      field_text(km, sizeof km, "%.1f km", v, km_row)) {
+    out += ", ";
+    out += metric ? km : mi;
+    out += " / ";
+    out += metric ? mi : km;
+  }
+}
+
+void open_svg(svg_out& o, const std::string& title, const std::string& desc) {
+  o.raw(
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"960\" height=\"480\" "
+      "viewBox=\"0 0 960 480\" style=\"font-family: sans-serif\" role=\"img\">\n<title>");
+  o.text(title);
+  o.raw("</title>\n<desc>");
+  o.text(desc);
+  o.raw(
+      "</desc>\n"
+      "<defs><clipPath id=\"plot\"><rect x=\"60\" y=\"40\" width=\"860\" height=\"360\"/>"
+      "</clipPath></defs>\n"
+      "<rect id=\"paper\" width=\"960\" height=\"480\" fill=\"#fff\"/>\n");
+}
+
+void close_svg(svg_out& o, const std::string& title) {
+  o.label(plot_left, 20, "start", title, " font-size=\"15\" font-weight=\"bold\"");
+  o.raw("</svg>\n");
+}
+
+// One entry of the legend at x on row y: a swatch, then its words.
+enum class swatch { fill, line, dashed, faint, ring };
+double legend_item(svg_out& o, double x, double y, swatch kind, const char* colour,
+                   std::string_view words, const char* dash = "6 4") {
+  std::string& s = o.str();
+  switch (kind) {
+    case swatch::fill:
+      s += "<rect";
+      o.attr("x", x);
+      o.attr("y", y - 10);
+      s += " width=\"18\" height=\"12\" fill=\"";
+      s += colour;
+      s += "\"/>\n";
+      break;
+    case swatch::ring:
+      s += "<circle";
+      o.attr("cx", x + 9);
+      o.attr("cy", y - 4);
+      s += " r=\"5\" fill=\"none\" stroke=\"";
+      s += colour;
+      s += "\" stroke-width=\"3\"/>\n";
+      break;
+    default: {
+      std::string extra;
+      if (kind == swatch::dashed) extra = std::string(" stroke-dasharray=\"") + dash + "\"";
+      if (kind == swatch::faint) extra = " stroke-opacity=\"0.4\"";
+      o.line(x, y - 4, x + 18, y - 4, colour, extra.c_str());
+    }
+  }
+  o.label(x + 23, y, "start", words);
+  // About 6.7 px a character at 12 px: the next entry stands clear of this one.
+  return x + 23 + 6.7 * static_cast<double>(words.size()) + 16;
+}
+
+// ===== With a profile =====
+
+struct drawn_point {
+  double x_mi;
+  double ground_ft;  // plus the bulge at K
+  double top_ft;     // plus the bulge at K
+  double obstacle_ft;
+};
+
+// The distances the curves are sampled at: every drawn point and at least
+// curve_samples steps over the path, in order, each once.
+std::vector<double> curve_distances(const std::vector<drawn_point>& pts, double l_mi) {
+  std::vector<double> xs;
+  xs.reserve(pts.size() + curve_samples + 1);
+  std::size_t i = 0;
+  for (int j = 0; j <= curve_samples; ++j) {
+    const double even = j == curve_samples ? l_mi : l_mi * j / curve_samples;
+    for (; i < pts.size() && pts[i].x_mi < even; ++i) xs.push_back(pts[i].x_mi);
+    if (i < pts.size() && pts[i].x_mi == even) ++i;
+    xs.push_back(even);
+  }
+  return xs;
+}
+
+void draw_profile(std::string& out, const report_view& v, const svg_options& opt) {
+  const figures& f = v.f;
+  const terrain_inputs& in = f.tr.in;
+  const terrain_summary& sum = f.tr.s;
+  const int c = opt.criterion >= 0 && opt.criterion < criterion_count ? opt.criterion
+                                                                      : shown_criterion(v.d, f.tr);
+  const terrain_criterion& crit = terrain_criteria[c];
+
+  // The points between the sites and at them; a hand-entered point beyond a
+  // shorter path is not drawn.
+  std::vector<drawn_point> pts;
+  pts.reserve(in.points.size());
+  for (std::size_t i = 0; i < in.points.size(); ++i) {
+    if (in.points[i].x_mi > in.length_mi) break;
+    const terrain_point p = terrain_point_at(in, i);
+    pts.push_back(
+        {p.x_mi, p.ground_ft + p.bulge_ft[c], p.top_ft + p.bulge_ft[c], p.top_ft - p.ground_ft});
+  }
+
+  scales s{in.length_mi, opt.metric ? m_per_ft_shown : 1.0, opt.metric ? km_per_mile_shown : 1.0, 0,
+           0};
+  double highest = std::max(in.tx_elev_ft, in.rx_elev_ft);
+  double lowest = highest;
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    highest = std::max(highest, pts[i].top_ft);
+    lowest = std::min(lowest, in.points[i].ground_ft);  // without the bulge
+  }
+  fit_heights(s, highest * s.hu, lowest * s.hu);
+  const double datum_ft = s.lo / s.hu;
+
+  const std::vector<double> xs = curve_distances(pts, in.length_mi);
+  std::vector<path_heights> hs;
+  hs.reserve(xs.size());
+  for (double x : xs) hs.push_back(path_heights_at(in, c, x));
+
+  std::string title;
+  title_of(v, opt.metric, title);
+  char cl[128], gov[128];
+  clearance_line(sum, cl, sizeof cl);
+  governing_line(sum, gov, sizeof gov);
+  char zone_words[48], earth_words[48];
+  std::snprintf(zone_words, sizeof zone_words, "%.1f F1 at %s", crit.f1_fraction, criterion_k(c));
+  std::snprintf(earth_words, sizeof earth_words, "earth at %s", criterion_k(c));
+
+  std::string desc = "Terrain profile drawn at criterion ";
+  desc += criterion_title(c);
+  desc += ": the ground and what stands on it bowed by the ";
+  desc += earth_words;
+  desc += ", the line of sight, the ";
+  desc += zone_words;
+  desc += " zone edge and the full F1 edge. ";
+  desc += cl;
+  desc += ". ";
+  desc += gov;
+  desc += '.';
+
+  svg_out o(out);
+  open_svg(o, title, desc);
+  o.raw("<g clip-path=\"url(#plot)\">\n");
+
+  // The earth: the datum at lo, bowed by the bulge.
+  out += "<path id=\"earth\" d=\"M";
+  o.point(s.x(0), s.y(datum_ft));
+  out += 'L';
+  for (std::size_t k = 0; k < xs.size(); ++k) o.point(s.x(xs[k]), s.y(datum_ft + hs[k].bulge_ft));
+  o.end_points();
+  out += "Z\" fill=\"";
+  out += earth_fill;
+  out += "\"/>\n";
+
+  if (!pts.empty()) {
+    // The ground: along the points, then back along the earth below them.
+    out += "<polygon id=\"terrain\" points=\"";
+    for (const drawn_point& p : pts) o.point(s.x(p.x_mi), s.y(p.ground_ft));
+    for (std::size_t k = xs.size(); k-- > 0;) {
+      if (xs[k] < pts.front().x_mi || xs[k] > pts.back().x_mi) continue;
+      o.point(s.x(xs[k]), s.y(datum_ft + hs[k].bulge_ft));
+    }
+    o.end_points();
+    out += "\" fill=\"";
+    out += ground_fill;
+    out += "\"/>\n";
+    const bool any_obstacle =
+        std::any_of(pts.begin(), pts.end(), [](const drawn_point& p) { return p.obstacle_ft > 0; });
+    if (any_obstacle) {
+      out += "<polygon id=\"obstacles\" points=\"";
+      for (const drawn_point& p : pts) o.point(s.x(p.x_mi), s.y(p.top_ft));
+      for (std::size_t k = pts.size(); k-- > 0;) o.point(s.x(pts[k].x_mi), s.y(pts[k].ground_ft));
+      o.end_points();
+      out += "\" fill=\"";
+      out += obstacle_fill;
+      out += "\"/>\n";
+    }
+  }
+
+  // The zone edges: the full F1, faint, and the criterion's part of it, dashed.
+  out += "<polyline id=\"f1-full\" points=\"";
+  for (std::size_t k = 0; k < xs.size(); ++k) o.point(s.x(xs[k]), s.y(hs[k].los_ft - hs[k].f1_ft));
+  o.end_points();
+  out += "\" fill=\"none\" stroke=\"";
+  out += zone_stroke;
+  out += "\" stroke-width=\"3\" stroke-opacity=\"0.4\"/>\n";
+  out += "<polyline id=\"zone\" points=\"";
+  for (std::size_t k = 0; k < xs.size(); ++k)
+    o.point(s.x(xs[k]), s.y(hs[k].los_ft - crit.f1_fraction * hs[k].f1_ft));
+  o.end_points();
+  out += "\" fill=\"none\" stroke=\"";
+  out += zone_stroke;
+  out += "\" stroke-width=\"3\" stroke-dasharray=\"6 4\"/>\n";
+
+  out += "<line id=\"los\"";
+  o.attr("x1", s.x(0));
+  o.attr("y1", s.y(in.tx_elev_ft));
+  o.attr("x2", s.x(in.length_mi));
+  o.attr("y2", s.y(in.rx_elev_ft));
+  out += " stroke=\"";
+  out += ray_stroke;
+  out += "\" stroke-width=\"3\"/>\n";
+
+  if (sum.governing.any) {
+    const terrain_point g = terrain_point_at(in, sum.governing.point);
+    out += "<circle id=\"governing\"";
+    o.attr("cx", s.x(g.x_mi));
+    o.attr("cy", s.y(g.top_ft + g.bulge_ft[c]));
+    o.attr("r", governing_radius);
+    out += " fill=\"none\" stroke=\"";
+    out += governing_stroke;
+    out += "\" stroke-width=\"3\"/>\n";
+  }
+  out += "</g>\n";
+  axes(o, s, opt.metric);
+
+  // The legend: what each colour is, the other unit, the figures.
+  out += "<g id=\"legend\" font-size=\"12\" fill=\"#000\">\n";
+  double x = plot_left;
+  x = legend_item(o, x, 440, swatch::fill, ground_fill, "ground");
+  x = legend_item(o, x, 440, swatch::fill, obstacle_fill, "trees, buildings");
+  x = legend_item(o, x, 440, swatch::fill, earth_fill, earth_words);
+  x = legend_item(o, x, 440, swatch::line, ray_stroke, "line of sight");
+  x = legend_item(o, x, 440, swatch::dashed, zone_stroke, zone_words);
+  x = legend_item(o, x, 440, swatch::faint, zone_stroke, "full F1");
+  legend_item(o, x, 440, swatch::ring, governing_stroke, "governing obstruction");
+
+  char t[192];
+  const double top_other = opt.metric ? s.hi / m_per_ft_shown : s.hi * m_per_ft_shown;
+  const double l_other = opt.metric ? in.length_mi : in.length_mi * km_per_mile_shown;
+  std::snprintf(t, sizeof t, "Scale in %s; top %.0f %s = %.1f %s, path %.1f %s = %.1f %s",
+                opt.metric ? "m and km" : "ft and mi", s.hi, opt.metric ? "m" : "ft", top_other,
+                opt.metric ? "ft" : "m", in.length_mi * s.du, opt.metric ? "km" : "mi", l_other,
+                opt.metric ? "mi" : "km");
+  o.label(plot_left, 458, "start", t);
+  std::string figures_words;
+  for (int k = 0; k < criterion_count; ++k) {
+    figures_words += terrain_criteria[k].name;
+    figures_words += ' ';
+    figures_words += pass_word(sum.pass[k]);
+    figures_words += "  ";
+  }
+  if (sum.governing.any) {
+    const governing_point& g = sum.governing;
+    std::snprintf(t, sizeof t, "governing %.1f %s %c %.1f %s  ", g.x_mi * s.du,
+                  opt.metric ? "km" : "mi", terrain_criteria[g.criterion].name, g.margin_ft * s.hu,
+                  opt.metric ? "m" : "ft");
+    figures_words += t;
+  }
+  std::snprintf(t, sizeof t, "Lb %.1f/%.1f/%.1f dB  fade margin %.1f dB", sum.diff[0].l_b_db,
+                sum.diff[1].l_b_db, sum.diff[2].l_b_db, sum.fade_margin_db);
+  figures_words += t;
+  out +=
+      "</g>\n<text id=\"figures\" x=\"60\" y=\"476\" font-size=\"12\" style=\"white-space:pre\">";
+  o.text(figures_words);
+  out += "</text>\n";
+  close_svg(o, title);
+}
+
+// ===== Without a profile: the flat-earth clearance =====
+
+void draw_flat(std::string& out, report_view& v, const svg_options& opt) {
+  static const int dist_row = field_row("results.profile.distance_mi");
+  static const int clear_rows[criterion_count] = {field_row("results.profile.clear_k4_3_ft"),
+                                                  field_row("results.profile.clear_k1_ft"),
+                                                  field_row("results.profile.clear_k2_3_ft")};
+  static const int lowest_row = field_row("lowest_clear_ft");
+  static const int lowest_at_row = field_row("lowest_clear_percent");
+  static const int path_row = field_row("link.path_mi");
+
+  std::string title;
+  title_of(v, opt.metric, title);
+  svg_out o(out);
+
+  // The eleven tenths at each criterion, when the elevations are entered.
+  double x_mi[profile_points], h_ft[criterion_count][profile_points];
+  bool known = v.f.main.known;
+  for (int i = 0; i < profile_points && known; ++i) {
+    v.point = i;
+    x_mi[i] = field_number(v, dist_row);
+    for (int k = 0; k < criterion_count; ++k) {
+      h_ft[k][i] = field_number(v, clear_rows[k]);
+      known = known && std::isfinite(h_ft[k][i]);
+    }
+  }
+  v.point = 0;
+  if (!known) {
+    const char* why = v.f.main.known
+                          ? "No clearance: the TX and RX antenna elevations are not both entered"
+                          : "No figures: the frequency and the path length are not both entered";
+    open_svg(o, title, why);
+    o.label(480, 240, "middle", why, " font-size=\"15\"");
+    close_svg(o, title);
+    return;
+  }
+
+  scales s{field_number(v, path_row), opt.metric ? m_per_ft_shown : 1.0,
+           opt.metric ? km_per_mile_shown : 1.0, 0, 0};
+  double highest = h_ft[0][0], lowest = h_ft[0][0];
+  for (const auto& row : h_ft) {
+    for (double h : row) {
+      highest = std::max(highest, h);
+      lowest = std::min(lowest, h);
+    }
+  }
+  fit_heights(s, highest * s.hu, lowest * s.hu);
+
+  std::string desc =
+      "Flat-earth clearance, no terrain profile: at every tenth of the path, the highest "
+      "obstacle elevation that keeps the clearance of each criterion (a K=4/3 1.0 F1, "
+      "b K=1 0.6 F1, c K=2/3 0.3 F1), under the line of sight.";
+  open_svg(o, title, desc);
+  o.raw("<g clip-path=\"url(#plot)\">\n");
+  static constexpr const char* ids[criterion_count] = {"clear-a", "clear-b", "clear-c"};
+  for (int k = 0; k < criterion_count; ++k) {
+    out += "<polyline id=\"";
+    out += ids[k];
+    out += "\" points=\"";
+    for (int i = 0; i < profile_points; ++i) o.point(s.x(x_mi[i]), s.y(h_ft[k][i]));
+    o.end_points();
+    out += "\" fill=\"none\" stroke=\"";
+    out += flat_strokes[k];
+    out += "\" stroke-width=\"3\"";
+    if (flat_dashes[k] != nullptr) {
+      out += " stroke-dasharray=\"";
+      out += flat_dashes[k];
+      out += '"';
+    }
+    out += "/>\n";
+  }
+  // The ray from antenna to antenna: the clearance at the sites is their elevation.
+  out += "<line id=\"los\"";
+  o.attr("x1", s.x(0));
+  o.attr("y1", s.y(h_ft[1][0]));
+  o.attr("x2", s.x(s.l_mi));
+  o.attr("y2", s.y(h_ft[1][profile_points - 1]));
+  out += " stroke=\"";
+  out += ray_stroke;
+  out += "\" stroke-width=\"3\"/>\n</g>\n";
+  axes(o, s, opt.metric);
+
+  out += "<g id=\"legend\" font-size=\"12\" fill=\"#000\">\n";
+  double x = plot_left;
+  x = legend_item(o, x, 440, swatch::line, ray_stroke, "line of sight");
+  for (int k = 0; k < criterion_count; ++k) {
+    x = legend_item(o, x, 440, flat_dashes[k] != nullptr ? swatch::dashed : swatch::line,
+                    flat_strokes[k], criterion_title(k),
+                    flat_dashes[k] != nullptr ? flat_dashes[k] : "");
+  }
+  char t[192];
+  const double top_other = opt.metric ? s.hi / m_per_ft_shown : s.hi * m_per_ft_shown;
+  const double l_other = opt.metric ? s.l_mi : s.l_mi * km_per_mile_shown;
+  std::snprintf(t, sizeof t, "Scale in %s; top %.0f %s = %.1f %s, path %.1f %s = %.1f %s",
+                opt.metric ? "m and km" : "ft and mi", s.hi, opt.metric ? "m" : "ft", top_other,
+                opt.metric ? "ft" : "m", s.l_mi * s.du, opt.metric ? "km" : "mi", l_other,
+                opt.metric ? "mi" : "km");
+  o.label(plot_left, 458, "start", t);
+  out +=
+      "</g>\n<text id=\"figures\" x=\"60\" y=\"476\" font-size=\"12\" style=\"white-space:pre\">";
+  std::snprintf(t, sizeof t,
+                "Flat earth, no profile: the highest obstacle each criterion clears; "
+                "lowest of a, b, c %.1f %s at %.0f %%",
+                field_number(v, lowest_row) * s.hu, opt.metric ? "m" : "ft",
+                field_number(v, lowest_at_row));
+  o.text(t);
+  out += "</text>\n";
+  close_svg(o, title);
+}
+
+}  // namespace
+
+void append_svg(std::string& out, const design& d, const figures& f, const svg_options& o) {
+  report_view v{d, f, "", 0, entered_bits(d)};
+  if (f.tr.known) {
+    draw_profile(out, v, o);
+  } else {
+    draw_flat(out, v, o);
+  }
+}

@@ -1,0 +1,14 @@
+// The options of the drawings on the command line: --k, --metric, --paper
+// and --force, which go with --svg or --html alone.
+#pragma once
+
+#include "shell/args.h"
+
+// Reads the option at argv[i] into c when it is one of them: returns how
+// many arguments it took (1, or 2 for "--k 4/3" and "--paper a4"), 0 when
+// it is none of them, or -1 with c a usage error for a wrong value.
+int study_option(command& c, int argc, char** argv, int i);
+
+// c, or a usage error when one of those options was given without the form
+// it goes with (--paper with --html, the others with --svg or --html).
+command study_options_fit(command c);

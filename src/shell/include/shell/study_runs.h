@@ -1,0 +1,16 @@
+// The drawings and the printed study over key files: --svg and --html.
+#pragma once
+
+#include "model/design.h"
+#include "shell/args.h"
+
+// Runs each of files[0..n) on d from a fresh start, as run_key_files does,
+// and gives each design's SVG drawing or HTML page (c.form) as c's options
+// say. With one file, or none (standard input), it goes to standard output;
+// with several, to NAME.svg or NAME.html beside each key file (NAME the
+// file's name less ".keys"), made new (never through a link, never over a
+// file that is there or made meanwhile), unless c.force: then a regular
+// file there is replaced as W replaces one, through the file store. A key
+// file writes nothing of its own. Returns the exit status: 0, or 1 after a
+// file that could not be read or written.
+int run_study_files(design& d, const command& c, char* const* files, int n);

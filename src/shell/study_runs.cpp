@@ -1,0 +1,218 @@
+#include "shell/study_runs.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "calc/figures.h"
+#include "console/console.h"
+#include "console/files.h"
+#include "console/script.h"
+#include "report/svg_profile.h"
+#include "screens/session.h"
+#include "screens/study_html.h"
+#include "shell/loop.h"
+#include "shell/runs.h"
+
+namespace {
+
+// The most of a key file's text kept for the page, which shows far less.
+constexpr std::size_t kept_max = std::size_t{1} << 20;
+
+// Script mode's keys, with a copy of the bytes as they are read, for the
+// page's listing of the key file.
+class recording_script : public con::script {
+ public:
+  recording_script(int fd, std::string& kept) : con::script(fd), kept_(kept) {}
+
+ protected:
+  std::size_t refill(char* buf, std::size_t size) override {
+    const std::size_t n = con::script::refill(buf, size);
+    if (kept_.size() < kept_max) kept_.append(buf, std::min(n, kept_max - kept_.size()));
+    return n;
+  }
+
+ private:
+  std::string& kept_;
+};
+
+// The rest of a key file after Q, for the listing, as far as kept_max.
+void keep_rest(int fd, std::string& kept) {
+  if (isatty(fd)) return;
+  char buf[4096];
+  while (kept.size() < kept_max) {
+    const ssize_t n = ::read(fd, buf, std::min(sizeof buf, kept_max - kept.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    kept.append(buf, static_cast<std::size_t>(n));
+  }
+}
+
+// Runs the keys of fd on s, and reads the date from the console's clock
+// while their backend is still the console's: false with *error set when a
+// read failed.
+bool run_keys(int fd, session& s, std::string& kept, con::date* today, int* error) {
+  recording_script keys(fd, kept);
+  con::reset();
+  con::use_backend(keys);
+  bool ended = true;
+  try {
+    command_loop(s);
+    keep_rest(fd, kept);
+  } catch (const con::input_closed&) {
+    *error = keys.read_error();
+    ended = *error == 0;
+  }
+  con::getdate(today);
+  return ended;
+}
+
+// NAME.svg or NAME.html beside the key file.
+std::string target_of(const char* key_file, out_form form) {
+  std::string name = key_file;
+  constexpr std::string_view keys = ".keys";
+  if (name.size() > keys.size() && name.compare(name.size() - keys.size(), keys.size(), keys) == 0)
+    name.resize(name.size() - keys.size());
+  return name + (form == out_form::svg ? ".svg" : ".html");
+}
+
+// Makes target a new file holding text: O_EXCL, so that it never follows a
+// link nor replaces anything, whatever was made there since it was looked
+// at. A failed write removes the file it made, and only that one. 0 or the
+// errno; EEXIST when something is there.
+int create_new(const char* target, const std::string& text) {
+  const int fd = open(target, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  int err = 0;
+  for (std::size_t done = 0; done < text.size() && err == 0;) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) err = errno;
+    if (n >= 0) done += static_cast<std::size_t>(n);
+  }
+  struct stat made {};
+  if (err != 0 && fstat(fd, &made) == 0) {
+    struct stat there {};
+    if (lstat(target, &there) == 0 && there.st_dev == made.st_dev && there.st_ino == made.st_ino)
+      unlink(target);
+  }
+  if (close(fd) != 0 && err == 0) err = errno;
+  return err;
+}
+
+// Writes text as target: a new file made here, or with force a regular
+// file there replaced through the file store, as W replaces one. Says why
+// not on stderr and returns false.
+bool write_beside(con::file_store& files, const std::string& target, const std::string& text,
+                  bool force) {
+  const char* t = target.c_str();
+  const con::file_look look = files.look(t);
+  switch (look.kind) {
+    case con::file_look::missing:
+      if (int err = create_new(t, text); err != 0) {
+        if (err == EEXIST) {
+          std::fprintf(stderr, "mwpath: %s appeared meanwhile; not written\n", t);
+        } else {
+          std::fprintf(stderr, "mwpath: %s: %s\n", t, std::strerror(err));
+        }
+        return false;
+      }
+      return true;
+    case con::file_look::regular:
+      if (force) break;
+      std::fprintf(stderr, "mwpath: %s exists (--force replaces it)\n", t);
+      return false;
+    case con::file_look::dangling:
+      std::fprintf(stderr, "mwpath: %s is a link to nothing; not followed\n", t);
+      return false;
+    case con::file_look::error:
+      std::fprintf(stderr, "mwpath: %s: %s\n", t, std::strerror(look.err));
+      return false;
+    default:
+      std::fprintf(stderr, "mwpath: %s is not a regular file\n", t);
+      return false;
+  }
+  const con::write_result r = files.write(t, look, text);
+  switch (r.kind) {
+    case con::write_result::written:
+      return true;
+    case con::write_result::changed:
+      std::fprintf(stderr, "mwpath: %s changed since asked; not written\n", t);
+      return false;
+    case con::write_result::unsafe:
+      std::fprintf(stderr, "mwpath: %s: cannot create safely here\n", t);
+      return false;
+    case con::write_result::failed:
+      break;
+  }
+  std::fprintf(stderr, "mwpath: %s: %s\n", t, std::strerror(r.err));
+  return false;
+}
+
+}  // namespace
+
+int run_study_files(design& d, const command& c, char* const* files, int n) {
+  static char standard_input[] = "-";
+  static char* const just_stdin[] = {standard_input};
+  const bool named = n > 0;
+  if (!named) {
+    files = just_stdin;
+    n = 1;
+  }
+  con::real_files real_files;
+  int status = 0;
+  std::string kept, out;
+  for (int i = 0; i < n; ++i) {
+    const char* name = files[i];
+    const bool is_stdin = std::strcmp(name, "-") == 0;
+    const int fd = is_stdin ? 0 : open(name, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      std::fprintf(stderr, "mwpath: %s: %s\n", name, std::strerror(errno));
+      status = 1;
+      continue;
+    }
+    d = design{};
+    kept.clear();
+    // The key file may come from someone else: its own W writes nothing.
+    session s{d, real_files, write_policy::none};
+    int error = 0;
+    con::date today{};
+    const bool ran = run_keys(fd, s, kept, &today, &error);
+    if (!is_stdin) close(fd);
+    if (!ran) {
+      if (named) {
+        std::fprintf(stderr, "mwpath: %s: %s\n", name, std::strerror(error));
+      } else {
+        std::fprintf(stderr, "mwpath: cannot read standard input: %s\n", std::strerror(error));
+      }
+      status = 1;
+      continue;
+    }
+    const figures f = compute_figures(d);
+    const svg_options drawing{c.criterion, c.metric};
+    out.clear();
+    if (c.form == out_form::svg) {
+      append_svg(out, d, f, drawing);
+    } else {
+      study_page page;
+      page.file = name;
+      page.date = today;
+      page.keys = kept;
+      page.a4 = c.a4;
+      page.svg = drawing;
+      append_study_html(out, d, f, page);
+    }
+    if (n == 1 || is_stdin) {
+      if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) break;
+    } else if (!write_beside(real_files, target_of(name, c.form), out, c.force)) {
+      status = 1;
+    }
+  }
+  return output_status(status);
+}
