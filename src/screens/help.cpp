@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "screens/analysis_help_text.h"
 #include "screens/help_text.h"
+#include "screens/terrain_help_text.h"
 
 namespace {
 
@@ -73,4 +74,8 @@ void help() {
 
 void analysis_help() {
   pager({&analysis_help_msg[0][0], analysis_help_pages, analysis_help_lines});
+}
+
+void terrain_help() {
+  pager({&terrain_help_msg[0][0], terrain_help_pages, terrain_help_lines});
 }

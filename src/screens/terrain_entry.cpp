@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/number_format.h"
 #include "console/files.h"
+#include "console/number_format.h"
 #include "model/errors.h"
 #include "model/profile_csv.h"
 #include "model/profile_entry.h"
@@ -107,7 +107,7 @@ int height(const char* question, const char* what, bool none_too, double& ft) {
   if (u < 0) {
     char text[96];
     con::format(text, sizeof text, "PRESS <F> for %s in feet, <M> for meters%s.", what,
-                  none_too ? ", or <Enter> for none" : "");
+                none_too ? ", or <Enter> for none" : "");
     return refused(text);
   }
   char question_text[32];
@@ -223,8 +223,7 @@ int paste_profile(design& d) {
   if (lines == 0) return err::cancelled;
   if (too_long != 0) {
     char why[64];
-    con::format(why, sizeof why, "line %d: longer than %d characters", too_long,
-                  con::line_max - 1);
+    con::format(why, sizeof why, "line %d: longer than %d characters", too_long, con::line_max - 1);
     return refused(why);
   }
   if (too_much) return refused("more than 4 MB of lines");
@@ -236,7 +235,7 @@ int new_profile(design& d) {
   if (d.profile.empty()) return err::cancelled;
   char question[64];
   con::format(question, sizeof question,
-                "New profile: delete all %zu points? <Y/N>: ", d.profile.size());
+              "New profile: delete all %zu points? <Y/N>: ", d.profile.size());
   ask(question);
   if (upper(answer_key()) != 'Y') return err::cancelled;
   d.profile.clear();

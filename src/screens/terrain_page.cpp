@@ -5,6 +5,7 @@
 
 #include "calc/terrain_figures.h"
 #include "console/console.h"
+#include "screens/help.h"
 #include "screens/terrain_entry.h"
 #include "screens/terrain_print.h"
 #include "screens/terrain_views.h"
@@ -48,7 +49,7 @@ reaction info(session& s) {
   return {next::prompt};
 }
 reaction page_help(session&) {
-  show_terrain_help();
+  terrain_help();
   return {next::prompt};
 }
 reaction back(session&) {

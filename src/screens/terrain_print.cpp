@@ -80,8 +80,8 @@ void print_site_row(const view& v) {
 // The antennas below their sites' ground, in the words the page warns with.
 void warnings_of(const terrain_summary& s, char* out, std::size_t size) {
   con::format(out, size, "%s%s%s", s.tx_below_ground ? "TX antenna below ground" : "",
-                s.tx_below_ground && s.rx_below_ground ? ", " : "",
-                s.rx_below_ground ? "RX antenna below ground" : "");
+              s.tx_below_ground && s.rx_below_ground ? ", " : "",
+              s.rx_below_ground ? "RX antenna below ground" : "");
 }
 
 // Rows 3 to 17: the picture with its scale, axis and legend, or why there
@@ -162,7 +162,7 @@ void print_summary(const view& v) {
   char both_elev[32];
   if (a.both_tx_elev && a.both_rx_elev) {
     con::format(both_elev, sizeof both_elev, "%6.1f/%.1f%c", *a.both_tx_elev, *a.both_rx_elev,
-                  limit_mark(a.both_above_limit));
+                limit_mark(a.both_above_limit));
   } else {
     con::format(both_elev, sizeof both_elev, "%6s", "-");
   }
@@ -242,7 +242,7 @@ void print_advice_row(int r, const char* name, const shown_advice& a) {
   optional_text(both, sizeof both, 6, a.both_height);
   if (a.both_tx_elev && a.both_rx_elev) {
     con::format(both_elev, sizeof both_elev, " (%.1f/%.1f%s)", *a.both_tx_elev, *a.both_rx_elev,
-                  a.both_above_limit ? "!" : "");
+                a.both_above_limit ? "!" : "");
   } else {
     both_elev[0] = '\0';
   }

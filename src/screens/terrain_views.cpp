@@ -3,12 +3,10 @@
 #include <cstddef>
 
 #include "console/console.h"
-#include "screens/terrain_help_text.h"
 #include "screens/terrain_print.h"
 
 namespace {
 
-constexpr int enter = 13;
 constexpr int esc = 27;
 // The scan codes of the keys without a character that the views read.
 constexpr int up = 72;
@@ -37,21 +35,6 @@ int view_key() {
   int c = con::getch();
   if (c == 0) return 256 + con::getch();
   return c;
-}
-
-// Code page 437 shows 25 as a down arrow and 24 as an up arrow, as the main
-// help's key line does.
-constexpr char help_key_line[] = "PRESS: <ENTER> <\x19> <Pg Dn> <\x18> <Pg Up> <Esc> ";
-
-void help_page(int pg) {
-  con::clrscr();
-  con::curoff();
-  for (int r = 0; r < terrain_help_lines; ++r) {
-    con::gotoxy(1, r + 1);
-    con::cputs(terrain_help_msg[pg][r]);
-  }
-  con::gotoxy(1, con::rows);
-  con::cputs(help_key_line);
 }
 
 }  // namespace
@@ -92,25 +75,6 @@ void show_terrain_info(const design& d) {
   print_terrain_info_prompt();
   con::curon();
   while (view_key() != esc) {
-  }
-  under.give_back();
-}
-
-void show_terrain_help() {
-  kept_screen under;
-  int pg = 0;
-  help_page(pg);
-  for (;;) {
-    const int k = view_key();
-    if (k == enter || k == 256 + down || k == 256 + pg_dn) {
-      if (pg < terrain_help_pages - 1) ++pg;
-      help_page(pg);
-    } else if (k == 256 + up || k == 256 + pg_up) {
-      if (pg > 0) --pg;
-      help_page(pg);
-    } else if (k == esc) {
-      break;
-    }
   }
   under.give_back();
 }

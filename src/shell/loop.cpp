@@ -191,9 +191,9 @@ reaction other(session&) {
 }
 
 constexpr key_binding main_keys[] = {
-    {'F', freq},     {'P', path},  {'T', tx},      {'R', rx},    {'L', label}, {'H', show_help},
-    {'A', analysis}, {'W', write}, {'V', version}, {'C', clear}, {'Q', quit},  {'O', open},
-    {'G', terrain},
+    {'F', freq},      {'P', path},     {'T', tx},      {'R', rx},      {'L', label},
+    {'H', show_help}, {'A', analysis}, {'W', write},   {'V', version}, {'C', clear},
+    {'Q', quit},      {'O', open},     {'G', terrain},
 };
 constexpr key_table letters = make_key_table(main_keys, other);
 

@@ -77,6 +77,14 @@ void write_out(const std::string& s) {
 
 }  // namespace
 
+void say_unreadable(const char* name, bool named, int error) {
+  if (named) {
+    std::fprintf(stderr, "mwpath: %s: %s\n", name, std::strerror(error));
+  } else {
+    std::fprintf(stderr, "mwpath: cannot read standard input: %s\n", std::strerror(error));
+  }
+}
+
 int run_key_files(design& d, out_form form, char* const* files, int n) {
   static char standard_input[] = "-";
   static char* const just_stdin[] = {standard_input};
@@ -113,11 +121,7 @@ int run_key_files(design& d, out_form form, char* const* files, int n) {
     ended how = run_design(fd, s, &error);
     if (!is_stdin) close(fd);
     if (how == ended::read_failed) {
-      if (named) {
-        std::fprintf(stderr, "mwpath: %s: %s\n", name, std::strerror(error));
-      } else {
-        std::fprintf(stderr, "mwpath: cannot read standard input: %s\n", std::strerror(error));
-      }
+      say_unreadable(name, named, error);
       status = 1;
       continue;
     }

@@ -186,11 +186,7 @@ int run_study_files(design& d, const command& c, char* const* files, int n) {
     const bool ran = run_keys(fd, s, kept, &today, &error);
     if (!is_stdin) close(fd);
     if (!ran) {
-      if (named) {
-        std::fprintf(stderr, "mwpath: %s: %s\n", name, std::strerror(error));
-      } else {
-        std::fprintf(stderr, "mwpath: cannot read standard input: %s\n", std::strerror(error));
-      }
+      say_unreadable(name, named, error);
       status = 1;
       continue;
     }

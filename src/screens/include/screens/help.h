@@ -4,3 +4,5 @@
 void help();
 // The analysis page's own help, with the same keys.
 void analysis_help();
+// The terrain page's, likewise.
+void terrain_help();

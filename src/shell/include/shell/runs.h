@@ -16,6 +16,10 @@ int run_terminal(design& d, const char* open_name = nullptr);
 // or output that could not be written.
 int run_key_files(design& d, out_form form, char* const* files, int n);
 
+// One line on stderr for a key file that could not be read: its name (or
+// standard input, when it was not named) and error's text.
+void say_unreadable(const char* name, bool named, int error);
+
 // Standard output flushed: status when everything written got there, else 1
 // with one line on stderr that says why not.
 int output_status(int status);
