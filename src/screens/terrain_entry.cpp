@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/number_format.h"
 #include "console/files.h"
+#include "console/number_format.h"
 #include "model/errors.h"
 #include "model/profile_csv.h"
 #include "model/profile_entry.h"
@@ -48,10 +48,14 @@ void refuse(std::string_view text) {
   con::curon();
 }
 
+}  // namespace
+
 int refused(std::string_view text) {
   refuse(text);
   return err::reported;
 }
+
+namespace {
 
 // A unit key for the question: 0 or 1 for the first or second of keys, 2
 // for Enter where enter_too, -1 for Esc, -2 for any other key.
@@ -107,7 +111,7 @@ int height(const char* question, const char* what, bool none_too, double& ft) {
   if (u < 0) {
     char text[96];
     con::format(text, sizeof text, "PRESS <F> for %s in feet, <M> for meters%s.", what,
-                  none_too ? ", or <Enter> for none" : "");
+                none_too ? ", or <Enter> for none" : "");
     return refused(text);
   }
   char question_text[32];
@@ -223,12 +227,19 @@ int paste_profile(design& d) {
   if (lines == 0) return err::cancelled;
   if (too_long != 0) {
     char why[64];
-    con::format(why, sizeof why, "line %d: longer than %d characters", too_long,
-                  con::line_max - 1);
+    con::format(why, sizeof why, "line %d: longer than %d characters", too_long, con::line_max - 1);
     return refused(why);
   }
   if (too_much) return refused("more than 4 MB of lines");
   const bool from_file = std::string_view(text).starts_with(std::string(file_profile_line) + '\n');
+  // A profile W wrote from tiles says in its first line where it came from.
+  const std::string_view first = std::string_view(text).substr(0, text.find('\n'));
+  if (first.starts_with(tiles_profile_line)) {
+    const std::string origin(first.substr(std::strlen(tiles_profile_line)));
+    const int c = take_csv(d, text, profile_source::tiles);
+    if (c == 0) d.profile.set_source(profile_source::tiles, origin);
+    return c;
+  }
   return take_csv(d, text, from_file ? profile_source::file : profile_source::pasted);
 }
 
@@ -236,7 +247,7 @@ int new_profile(design& d) {
   if (d.profile.empty()) return err::cancelled;
   char question[64];
   con::format(question, sizeof question,
-                "New profile: delete all %zu points? <Y/N>: ", d.profile.size());
+              "New profile: delete all %zu points? <Y/N>: ", d.profile.size());
   ask(question);
   if (upper(answer_key()) != 'Y') return err::cancelled;
   d.profile.clear();

@@ -1,6 +1,6 @@
 // The command line:
-//   mwpath [--json | --csv] [FILE...]
-//   mwpath --open FILE
+//   mwpath [--json | --csv] [--dem DIR] [FILE...]
+//   mwpath --open FILE [--dem DIR]
 //   mwpath --help
 //   mwpath --version
 #pragma once
@@ -14,10 +14,13 @@ struct command {
   int first_file;         // the key files are argv[first_file] on, but for options
   int files;              // how many
   const char* open_file;  // for open: the design to work on
+  const char* dem;        // --dem: the elevation tiles folder; nullptr for none
   char error[160];        // for usage_error: the line that says what is wrong
 };
 
 // Reads argv. Options may stand anywhere before "--"; "-" is standard input.
+// --dem DIR goes with any run but --help and --version, and is taken out
+// of argv first.
 // The files are gathered to the end of argv, in order, options left out.
 command parse_args(int argc, char** argv);
 

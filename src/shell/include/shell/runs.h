@@ -5,16 +5,20 @@
 #include "model/design.h"
 #include "shell/args.h"
 
+#include <string>
+
 // Full screen on the terminal, designing d, from the design file open_name
-// when one is given; the exit status.
-int run_terminal(design& d, const char* open_name = nullptr);
+// when one is given; the exit status. D offers the tiles folder dem first
+// ("" for none).
+int run_terminal(design& d, const char* open_name = nullptr, const std::string& dem = {});
 
 // Runs each of files[0..n) on d from a fresh start ("-" is standard input; no
 // files at all: standard input alone, unnamed) and prints each design in
 // form. A file that cannot be read is said on stderr and the others still
 // run. Returns the exit status: 0, or 1 after a file that could not be read
-// or output that could not be written.
-int run_key_files(design& d, out_form form, char* const* files, int n);
+// or output that could not be written. D reads the tiles folder dem ("" for
+// none), and each failure of it is said on stderr after the file's output.
+int run_key_files(design& d, out_form form, char* const* files, int n, const std::string& dem = {});
 
 // Standard output flushed: status when everything written got there, else 1
 // with one line on stderr that says why not.
