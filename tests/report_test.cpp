@@ -53,6 +53,9 @@ const char* const designs[] = {
     "F23\nPK5\nTA50\nRA50\nTL0\nRL0\nTPD20\nRSD80\nAR42\nO99.999\n\x1b",
     "F23\nPK5\nTA20\nRA0\nTL1\nRL1\nTPD10\nRSD80\nAR42\nO95\n\x1b",
     "F11\nPM25\nTPW0.5\nTA38.5\nTL2.5\nRA38.5\nRL2.5\nRSD45\nAR95\nO99.9\n\x1b",
+    // The path the sites set, on the main screen and in the JSON.
+    "F2\nGS34 20 00 N\n118 40 00 W\n34 26 00 N\n118 20 00 W\n\x1bTA30\nRA30\nTPD30\nRSD80\nTEM560\n"
+    "REM680\n",
 };
 
 TEST(json_report, every_value_reads_back_to_the_screens_text) {
