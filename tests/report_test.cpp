@@ -53,6 +53,9 @@ const char* const designs[] = {
     "F23\nPK5\nTA50\nRA50\nTL0\nRL0\nTPD20\nRSD80\nAR42\nO99.999\n\x1b",
     "F23\nPK5\nTA20\nRA0\nTL1\nRL1\nTPD10\nRSD80\nAR42\nO95\n\x1b",
     "F11\nPM25\nTPW0.5\nTA38.5\nTL2.5\nRA38.5\nRL2.5\nRSD45\nAR95\nO99.9\n\x1b",
+    // The path the sites set, on the main screen and in the JSON.
+    "F2\nGS34 20 00 N\n118 40 00 W\n34 26 00 N\n118 20 00 W\n\x1bTA30\nRA30\nTPD30\nRSD80\nTEM560\n"
+    "REM680\n",
 };
 
 TEST(json_report, every_value_reads_back_to_the_screens_text) {
@@ -98,7 +101,7 @@ TEST(reports, a_label_of_quotes_backslashes_and_commas_comes_back_whole) {
       "\"$MWPATH\" --csv a,b.keys | python3 -c 'import csv,sys; rows=list(csv.reader(sys.stdin)); "
       "sys.stdout.write(rows[1][0] + \"|\" + rows[1][1] + \"|\" + str(len(rows)) + \"|\" + "
       "str(set(len(r) for r in rows)))'");
-  EXPECT_EQ(csv.out, "a,b.keys|" + label + "|2|{62}") << csv.err;
+  EXPECT_EQ(csv.out, "a,b.keys|" + label + "|2|{70}") << csv.err;
 }
 
 // A file name holding a carriage return is quoted, or a reader would take
@@ -162,7 +165,9 @@ TEST(csv_report, a_header_then_a_row_a_design) {
             "profile_points,profile_pass_a,profile_pass_b,profile_pass_c,profile_governing_mi,"
             "profile_governing_criterion,profile_governing_margin_ft,profile_bullington_k4_3_db,"
             "profile_bullington_k1_db,profile_bullington_k2_3_db,profile_fade_margin_db,"
-            "profile_tx_height_ft,profile_rx_height_ft,profile_both_height_ft");
+            "profile_tx_height_ft,profile_rx_height_ft,profile_both_height_ft,"
+            "sites_tx_lat_deg,sites_tx_lon_deg,sites_rx_lat_deg,sites_rx_lon_deg,"
+            "sites_distance_km,sites_azimuth_tx_deg,sites_azimuth_rx_deg,sites_used");
   // The worked example: the lowest clearance is 795.657 ft at 80 % (the
   // analysis page's lowest row), no rain, and the multipath outage of
   // 7.855 minutes is the total.
@@ -170,10 +175,11 @@ TEST(csv_report, a_header_then_a_row_a_design) {
   EXPECT_NE(rows[1].find(",795.657,80,7.855130711498244,,7.855130711498244,99.9985065"),
             std::string::npos)
       << rows[1];
-  // Only a frequency: nulls as empty cells, the results empty, and no profile.
+  // Only a frequency: nulls as empty cells, the results empty, and no
+  // profile and no sites.
   EXPECT_EQ(rows[2],
             "b.keys,,1,,,,,,,,,,,,,,,average,1,temperate,0.25,0,V,,,,,,,,,,,,,,,,,,,,99.99,,,,," +
-                std::string(14, ','));
+                std::string(14 + 8, ','));
 }
 
 // The verdict in the CSV, for the reference's checked cases: 11 GHz over
@@ -238,7 +244,7 @@ TEST(csv_report, the_lowest_clearance_and_where_it_is) {
   } expect[] = {{"634.52496", "10"}, {"634.52515", "90"}, {"-126.506355", "50"}};
   for (int i = 0; i < 3; ++i) {
     std::vector<std::string> c = cells(rows[i + 1]);
-    ASSERT_EQ(c.size(), 62u);
+    ASSERT_EQ(c.size(), 70u);
     EXPECT_EQ(c[29], expect[i].ft) << rows[i + 1];
     EXPECT_EQ(c[30], expect[i].percent) << rows[i + 1];
   }
@@ -337,15 +343,15 @@ TEST(reports, a_write_error_is_one_line_and_status_1) {
   }
 }
 
-// The grammar: mwpath [--json | --csv] [FILE...], mwpath --help,
-// mwpath --version; a usage error says what is wrong, then the usage, on
-// stderr, and the status is 2.
+// The grammar: mwpath [--json | --csv] [--dem DIR] [FILE...], mwpath
+// --help, mwpath --version; a usage error says what is wrong, then the
+// usage, on stderr, and the status is 2.
 TEST(command_line, the_grammar) {
   const std::string usage =
-      "usage: mwpath [--json | --csv] [FILE...]\n"
-      "       mwpath --open FILE\n"
+      "usage: mwpath [--json | --csv] [--dem DIR] [FILE...]\n"
+      "       mwpath --open FILE [--dem DIR]\n"
       "       mwpath --svg | --html [--k 4/3|1|2/3] [--metric] [--paper letter|a4] [--force]\n"
-      "              [FILE...]\n"
+      "              [--dem DIR] [FILE...]\n"
       "       mwpath --help\n"
       "       mwpath --version\n";
   const struct {
@@ -368,6 +374,12 @@ TEST(command_line, the_grammar) {
        "mwpath: --open takes one design file and no other option or file"},
       {"--json -o a.keys", 2, "mwpath: -o takes one design file and no other option or file"},
       {"--open a.keys", 2, "mwpath: --open needs a terminal"},
+      // --dem takes a folder, once, anywhere before --; --open takes it too.
+      {"--dem", 2, "mwpath: --dem needs a folder of elevation tiles"},
+      {"a.keys --dem ''", 2, "mwpath: --dem needs a folder of elevation tiles"},
+      {"--dem t --dem u a.keys", 2, "mwpath: --dem given twice"},
+      {"--open a.keys --dem t", 2, "mwpath: --open needs a terminal"},
+      {"--dem t a.keys --csv", 0, ""},
       {"a.keys --csv", 0, ""},  // options stand anywhere before --
       {"-- a.keys", 0, ""},
       {"--version", 0, ""},

@@ -27,6 +27,7 @@ outcome run_with(con::headless& keys, const writes_to& w) {
   con::use_backend(keys);
   outcome o;
   session s{o.d, w.files, w.policy, w.interactive};
+  s.dem = w.dem;
   try {
     o.status = command_loop(s);
     o.quit = o.status != keys_ended;

@@ -32,6 +32,8 @@ struct writes_to {
   write_policy policy = write_policy::full;
   bool interactive =
       false;  // as on a terminal: C and Q ask, the label editor starts from the label
+  // The tiles folder D offers or reads, as --dem gives it.
+  std::string dem{};
 };
 
 // Starts the program on a fresh console with the date 1991-08-09 and a fresh

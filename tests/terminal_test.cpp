@@ -540,7 +540,7 @@ TEST_F(terminal, a_report_with_no_keys_to_read_is_a_usage_error) {
     EXPECT_EQ(rows[0],
               std::string("mwpath: ") + form + " needs key files or keys on standard input")
         << t.dump();
-    EXPECT_EQ(rows[1], "usage: mwpath [--json | --csv] [FILE...]") << t.dump();
+    EXPECT_EQ(rows[1], "usage: mwpath [--json | --csv] [--dem DIR] [FILE...]") << t.dump();
   }
 }
 

@@ -179,7 +179,7 @@ TEST(hand_profile, n_empties_the_profile_on_y) {
     mwtest::outcome o = mwtest::run(two + "N" + y);
     EXPECT_TRUE(o.d.profile.empty());
     EXPECT_EQ(trimmed(o.row(4)),
-              "  No profile yet: <P> a point by hand, <F> a CSV file, <V> CSV lines pasted.");
+              "  No profile yet: <P> a point by hand, <F> a CSV file, <V> CSV lines, <D> tiles.");
   }
   mwtest::outcome none = mwtest::run(page + "N");
   EXPECT_EQ(trimmed(none.row(23)),

@@ -90,7 +90,7 @@ TEST(terrain_page, g_opens_the_page_with_its_prompt) {
 TEST(terrain_page, no_figures_until_a_profile_the_frequency_and_the_path) {
   mwtest::outcome none = mwtest::run("G");
   EXPECT_EQ(trimmed(none.row(4)),
-            "  No profile yet: <P> a point by hand, <F> a CSV file, <V> CSV lines pasted.");
+            "  No profile yet: <P> a point by hand, <F> a CSV file, <V> CSV lines, <D> tiles.");
   mwtest::outcome no_freq = mwtest::run("PM10\nGPM5\nF100\n\n");
   EXPECT_EQ(trimmed(no_freq.row(4)),
             "  1 point. No figures until the frequency and the path length are entered.");
@@ -408,14 +408,13 @@ TEST(terrain_page, u_switches_to_metres_and_back) {
   for (int r = 1; r <= 23; ++r) EXPECT_EQ(ft.row(r), plain.row(r)) << r;
 }
 
-// Keys without a character do nothing at the page's prompt, nor do S, D and
-// any other key; the page stays as it was.
+// Keys without a character do nothing at the page's prompt, nor does any
+// key the page has no use for; the page stays as it was.
 TEST(terrain_page, other_keys_do_nothing) {
   const std::string keys = mwtest::example_keys(2);
   mwtest::outcome plain = mwtest::run(keys);
   for (const std::string& more :
-       {std::string("S"), std::string("d"), std::string("z"), std::string("\0H", 2),
-        std::string("\0P", 2), std::string("\n")}) {
+       {std::string("z"), std::string("\0H", 2), std::string("\0P", 2), std::string("\n")}) {
     mwtest::outcome o = mwtest::run(keys + more);
     for (int r = 1; r <= 22; ++r) EXPECT_EQ(o.row(r), plain.row(r)) << r;
     EXPECT_EQ(o.row(23), padded(prompt));
@@ -454,7 +453,7 @@ TEST(terrain_page, the_table_scrolls_and_esc_gives_the_page_back) {
   }
 }
 
-// The help: three pages of 23 rows, paged as the main help is, its key line
+// The help: four pages of 23 rows, paged as the main help is, its key line
 // on row 25.
 TEST(terrain_page, h_shows_the_pages_help) {
   const std::string first =
@@ -463,13 +462,16 @@ TEST(terrain_page, h_shows_the_pages_help) {
       "THE CRITERIA: North American rules for a path's clearance, each at its own K.";
   const std::string third =
       "DIFFRACTION LOSS (ITU-R P.526-15 4.5.1, Bullington), at each K: a ray from";
+  const std::string fourth =
+      "SITES: <S> asks for the TX site's latitude and longitude, then the RX site's.";
   const struct {
     std::string keys;
     std::string first_row;
   } cases[] = {
       {"GH", first},
       {"GH\r", second},
-      {"GH\r\r\r\r", third},
+      {"GH\r\r", third},
+      {"GH\r\r\r\r", fourth},
       {"GH\r\r" + std::string("\0H", 2), second},
       {"GH" + std::string("\0Q", 2), second},
       {"GH\rx", second},

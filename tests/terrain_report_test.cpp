@@ -204,12 +204,13 @@ TEST(terrain_report, the_profile_columns_of_the_csv) {
   std::string header, row;
   append_csv_header(header);
   append_csv_row(row, o.d, "d.keys");
-  const std::string names = header.substr(header.find("profile_points"));
+  const std::size_t first = header.find("profile_points");
+  const std::string names = header.substr(first, header.find(",sites_") - first);
   EXPECT_EQ(names,
             "profile_points,profile_pass_a,profile_pass_b,profile_pass_c,profile_governing_mi,"
             "profile_governing_criterion,profile_governing_margin_ft,profile_bullington_k4_3_db,"
             "profile_bullington_k1_db,profile_bullington_k2_3_db,profile_fade_margin_db,"
-            "profile_tx_height_ft,profile_rx_height_ft,profile_both_height_ft\n");
+            "profile_tx_height_ft,profile_rx_height_ft,profile_both_height_ft");
   std::vector<std::string> cells;
   std::string rest = row.substr(0, row.size() - 1);
   for (std::size_t i = 0; i <= rest.size();) {
@@ -218,8 +219,9 @@ TEST(terrain_report, the_profile_columns_of_the_csv) {
     cells.push_back(rest.substr(i, end - i));
     i = end + 1;
   }
-  ASSERT_GE(cells.size(), 14u);
-  const std::vector<std::string> last(cells.end() - 14, cells.end());
+  // The sites' 8 columns come after them.
+  ASSERT_GE(cells.size(), 22u);
+  const std::vector<std::string> last(cells.end() - 22, cells.end() - 8);
   EXPECT_EQ(last[0], "9");
   EXPECT_EQ(last[1] + last[2] + last[3], "falsefalsefalse");
   EXPECT_EQ(last[4], "10.5");
@@ -236,7 +238,7 @@ TEST(terrain_report, the_profile_columns_of_the_csv) {
   mwtest::outcome none = mwtest::run("F2\nPM10\n");
   std::string empty;
   append_csv_row(empty, none.d, "d.keys");
-  EXPECT_TRUE(empty.ends_with(std::string(14, ',') + "\n")) << empty;
+  EXPECT_TRUE(empty.ends_with(std::string(14 + 8, ',') + "\n")) << empty;
 }
 
 }  // namespace

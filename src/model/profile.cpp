@@ -18,6 +18,7 @@ void terrain_profile::make_room() {
 void terrain_profile::clear() {
   pts_.clear();
   source_ = profile_source::hand;
+  origin_.clear();
 }
 
 bool terrain_profile::append(const profile_point& p) {
@@ -56,6 +57,7 @@ bool terrain_profile::erase_at(double x_mi) {
 void terrain_profile::swap(terrain_profile& o) noexcept {
   pts_.swap(o.pts_);
   std::swap(source_, o.source_);
+  origin_.swap(o.origin_);
 }
 
 double profile_length_mi(const terrain_profile& p, double path_mi) {

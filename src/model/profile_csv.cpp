@@ -243,9 +243,7 @@ profile_status scan(std::string_view text, double path_mi, Keep keep) {
     ++points;
   }
   if (points < 2) return refusal("fewer than 2 points");
-  if (path_mi > 0 && std::fabs(last.x_mi - path_mi) > 0.01 * path_mi)
-    return refusal("profile ends at %g mi, path is %g mi (more than 1 %%)", last.x_mi, path_mi);
-  return {};
+  return length_check(last.x_mi, path_mi);
 }
 
 }  // namespace

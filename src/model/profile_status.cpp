@@ -1,5 +1,6 @@
 #include "model/profile_status.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -19,4 +20,10 @@ profile_status refusal(const char* format, ...) {
   std::vsnprintf(s.text, sizeof s.text, format, a);
   va_end(a);
   return s;
+}
+
+profile_status length_check(double l_mi, double path_mi) {
+  if (path_mi > 0 && std::fabs(l_mi - path_mi) > 0.01 * path_mi)
+    return refusal("profile ends at %g mi, path is %g mi (more than 1 %%)", l_mi, path_mi);
+  return {};
 }

@@ -6,6 +6,7 @@
 
 #include "calc/figures.h"
 #include "report/field_table.h"
+#include "report/site_keys.h"
 #include "report/terrain_keys.h"
 
 namespace {
@@ -69,6 +70,9 @@ void append_design_keys(std::string& out, const design& d) {
   const design fresh_design{};
   report_view v{d, none, "", 0, entered_bits(d)};
   report_view fresh{fresh_design, none, "", 0, 0};
+  // S sets the path: before a path typed after it, which marks the sites
+  // not used again; after all else when the sites' path is the design's.
+  if (!d.sites.used) append_site_keys(out, d);
   append_page(out, key_page::main, v, fresh);
   append_page(out, key_page::label, v, fresh);
   std::string page;
@@ -79,4 +83,5 @@ void append_design_keys(std::string& out, const design& d) {
     out += "\x1b\n";
   }
   append_terrain_keys(out, d);
+  if (d.sites.used) append_site_keys(out, d);
 }

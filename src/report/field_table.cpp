@@ -3,6 +3,7 @@
 #include "model/analysis.h"
 #include "model/units.h"
 #include "model/version.h"
+#include "site_fields.h"
 #include "terrain_fields.h"
 
 namespace {
@@ -334,6 +335,23 @@ constexpr report_field report_fields[] = {
            needs_frq | needs_rx_ant),
     close(),
     close(),
+    close(),
+
+    // The sites' coordinates, typed on the terrain page, and the geodesic
+    // between them: null without them. Their CSV columns begin with sites_.
+    object("sites", site_fields::known),
+    object("tx"),
+    figure("lat_deg", "sites_tx_lat_deg", 63, "deg", site_fields::tx_lat),
+    figure("lon_deg", "sites_tx_lon_deg", 64, "deg", site_fields::tx_lon),
+    close(),
+    object("rx"),
+    figure("lat_deg", "sites_rx_lat_deg", 65, "deg", site_fields::rx_lat),
+    figure("lon_deg", "sites_rx_lon_deg", 66, "deg", site_fields::rx_lon),
+    close(),
+    figure("distance_km", "sites_distance_km", 67, "km", site_fields::distance_km),
+    figure("azimuth_tx_deg", "sites_azimuth_tx_deg", 68, "deg", site_fields::azimuth_tx),
+    figure("azimuth_rx_deg", "sites_azimuth_rx_deg", 69, "deg", site_fields::azimuth_rx),
+    figure("used", "sites_used", 70, nullptr, site_fields::used),
     close(),
 
     // The terrain page's figures: null without a profile. Its CSV columns

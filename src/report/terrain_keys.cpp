@@ -82,7 +82,12 @@ void hand_points(std::string& out, const terrain_profile& p) {
 // header, a line a point, and the empty line that ends it.
 void csv_block(std::string& out, const terrain_profile& p) {
   out += 'V';
-  out += p.source() == profile_source::file ? file_profile_line : "# mwpath: a profile";
+  if (p.source() == profile_source::tiles) {
+    out += tiles_profile_line;
+    out += p.origin();
+  } else {
+    out += p.source() == profile_source::file ? file_profile_line : "# mwpath: a profile";
+  }
   out += "\ndistance_mi,ground_ft,obstacle_ft\n";
   for (const profile_point& pt : p.points()) {
     exact(out, pt.x_mi);

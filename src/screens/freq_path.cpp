@@ -52,7 +52,10 @@ int freq_data(design& d) {
   return enter_value(freq_entry, d);
 }
 int path_data(design& d) {
-  return enter_value(path_entry, d);
+  const int code = enter_value(path_entry, d);
+  // A typed path replaces the one the sites' geodesic set.
+  if (code == 0) d.sites.used = false;
+  return code;
 }
 
 void print_freq_path(const design& d) {

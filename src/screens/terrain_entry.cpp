@@ -48,10 +48,14 @@ void refuse(std::string_view text) {
   con::curon();
 }
 
+}  // namespace
+
 int refused(std::string_view text) {
   refuse(text);
   return err::reported;
 }
+
+namespace {
 
 // A unit key for the question: 0 or 1 for the first or second of keys, 2
 // for Enter where enter_too, -1 for Esc, -2 for any other key.
@@ -228,6 +232,14 @@ int paste_profile(design& d) {
   }
   if (too_much) return refused("more than 4 MB of lines");
   const bool from_file = std::string_view(text).starts_with(std::string(file_profile_line) + '\n');
+  // A profile W wrote from tiles says in its first line where it came from.
+  const std::string_view first = std::string_view(text).substr(0, text.find('\n'));
+  if (first.starts_with(tiles_profile_line)) {
+    const std::string origin(first.substr(std::strlen(tiles_profile_line)));
+    const int c = take_csv(d, text, profile_source::tiles);
+    if (c == 0) d.profile.set_source(profile_source::tiles, origin);
+    return c;
+  }
   return take_csv(d, text, from_file ? profile_source::file : profile_source::pasted);
 }
 

@@ -1,8 +1,9 @@
-// The terrain page's help: three pages of 23 lines, each exactly 80
+// The terrain page's help: four pages of 23 lines, each exactly 80
 // characters, so a page fills rows 1 to 23. The first gives the keys, the
 // CSV a profile is read from and the picture; the second what the criteria
 // and the verdicts mean; the third how the diffraction loss is figured, when
-// to trust it, and what to do when a criterion fails.
+// to trust it, and what to do when a criterion fails; the fourth the sites'
+// coordinates and the profile from elevation tiles.
 #include "screens/terrain_help_text.h"
 
 #include <cstddef>
@@ -17,7 +18,7 @@ constexpr const char* const terrain_help_msg[terrain_help_pages][terrain_help_li
         "   elevation (<F>eet or <M>eters) and what stands on it, trees or buildings     ",
         "   (<F> or <M>, or <Enter> at that question for none). A point at a distance    ",
         "   the profile has already replaces it. It needs the path length first.         ",
-        " <X>: deletes the point at a typed distance.   <N>: a new, empty profile.       ",
+        " <X>: deletes a point.  <N>: a new, empty profile.  <S>ites, <D>EM: page 4.     ",
         " <F>ile: reads a profile from a CSV file.  <V>: CSV lines typed or pasted,      ",
         "   ended by an empty line. Either replaces the profile, or refuses the whole    ",
         "   text at its first error (the message names the line) and keeps the old.      ",
@@ -85,7 +86,33 @@ constexpr const char* const terrain_help_msg[terrain_help_pages][terrain_help_li
         " margin comes to 0. \"!\" marks an elevation above the entry limit (6562 ft,      ",
         " 2000 m): no tower is tall enough, another site or a relay is needed. The       ",
         " info view gives the heights for each criterion alone.                          ",
-        "SITES AND DEM: <S> and <D> on the prompt wait for site coordinates: not yet.    ",
+        " See the next page for the sites and the elevation tiles.                       ",
+    },
+    // pg 3: the sites and the elevation tiles.
+    {
+        "SITES: <S> asks for the TX site's latitude and longitude, then the RX site's.   ",
+        " Each is decimal degrees (34.052222, -118.243611) or degrees, minutes and       ",
+        " seconds (34 03 08.0 N, N34 3 8, 118:14:37W), the hemisphere a sign or one      ",
+        " letter, N S E W, before or after the numbers; S and W are negative. Esc or     ",
+        " an empty line at any of the four keeps the sites as they were.                 ",
+        " With both sites the path is the geodesic between them on the WGS84 ellipsoid,  ",
+        " as if typed; row 3 shows it in km and mi, with both azimuths from true north:  ",
+        " TX where the TX antenna points, RX where the RX antenna points. A path typed   ",
+        " after S replaces it and the sites are \"not used\"; S again sets it once more.   ",
+        " The info view gives the coordinates and the azimuths to 0.0001 degree.         ",
+        "ELEVATION TILES: <D> samples the ground along the geodesic from the tiles in    ",
+        " a folder, every 30 m for 1\" SRTM data, 90 m for 3\", a GeoTIFF's own spacing,   ",
+        " at most 20,001 points, and replaces the profile (after Y when it has points).  ",
+        " The folder typed is offered next time; at first the one --dem DIR or           ",
+        " $MWPATH_DEM names. SRTM tiles are named for their south-west corner            ",
+        " (N34W119.hgt: 34 to 35 N, 119 to 118 W); other DEMs are read through GDAL.     ",
+        " A void takes the ground between the points on either side; more than 10 %      ",
+        " filled is warned of, a void at a site refused, a missing tile named.           ",
+        " The info view says where the profile came from; the profile is bare ground,    ",
+        " so add trees and buildings with <P>. W writes the points, not D, so that a     ",
+        " design replays without the tiles. In a key file D reads the folder of          ",
+        " --dem DIR, else $MWPATH_DEM, whatever follows it.                              ",
+        "                                                                                ",
     },
 };
 // clang-format on

@@ -1,6 +1,7 @@
-// The terrain page's keys: the profile (P, X, F, V, N), the picture's
-// criterion (K) and units (U), the table, info and help views (T, I, H),
-// and Esc back to the main screen.
+// The terrain page's keys: the profile (P, X, F, V, N), the sites and the
+// profile from their tiles (S, D), the picture's criterion (K) and units
+// (U), the table, info and help views (T, I, H), and Esc back to the main
+// screen.
 #include "screens/terrain_page.h"
 
 #include "calc/terrain_figures.h"
@@ -8,6 +9,7 @@
 #include "screens/help.h"
 #include "screens/terrain_entry.h"
 #include "screens/terrain_print.h"
+#include "screens/terrain_sites.h"
 #include "screens/terrain_views.h"
 #include "screens/value_entry.h"
 
@@ -27,6 +29,12 @@ reaction paste(session& s) {
 }
 reaction new_one(session& s) {
   return entry_reaction(new_profile(s.d));
+}
+reaction sites(session& s) {
+  return entry_reaction(enter_sites(s.d));
+}
+reaction tiles(session& s) {
+  return entry_reaction(sample_tiles(s));
 }
 // The next criterion after the one shown; the governing one is looked for
 // only while none has been chosen.
@@ -60,15 +68,15 @@ reaction drop_scan_code(session&) {
   con::getch();
   return {next::prompt};
 }
-// Any other key; S and D wait for site coordinates.
+// Any other key.
 reaction other_key(session&) {
   return {next::prompt};
 }
 
 constexpr key_binding terrain_keys[] = {
-    {'P', point},   {'X', delete_one}, {'F', file},     {'V', paste},
-    {'N', new_one}, {'K', criterion},  {'U', units},    {'T', table},
-    {'I', info},    {'H', page_help},  {esc_key, back}, {0, drop_scan_code},
+    {'P', point}, {'X', delete_one}, {'F', file},      {'V', paste},        {'N', new_one},
+    {'S', sites}, {'D', tiles},      {'K', criterion}, {'U', units},        {'T', table},
+    {'I', info},  {'H', page_help},  {esc_key, back},  {0, drop_scan_code},
 };
 constexpr key_table terrain_table = make_key_table(terrain_keys, other_key);
 

@@ -9,7 +9,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
+#include "calc/sites.h"
 #include "calc/terrain_figures.h"
 #include "calc/terrain_picture.h"
 #include "console/console.h"
@@ -84,12 +86,40 @@ void warnings_of(const terrain_summary& s, char* out, std::size_t size) {
               s.rx_below_ground ? "RX antenna below ground" : "");
 }
 
+// An azimuth, degrees in [0, 360), with two decimals: one that rounds up
+// to 360 is 0.
+void azimuth_text(char* out, std::size_t size, double deg) {
+  if (con::format(out, size, "%.2f", deg) > 0 && std::strcmp(out, "360.00") == 0)
+    con::format(out, size, "%.2f", 0.0);
+}
+
+// The sites' distance and azimuths, for row 3: "" without sites; "not
+// used" once a typed path has replaced the one they set.
+void sites_text(const design& d, char* out, std::size_t size) {
+  out[0] = '\0';
+  if (!d.sites.known) return;
+  const geodesic g = sites_geodesic(d.sites);
+  char tx[16], rx[16];
+  azimuth_text(tx, sizeof tx, g.az_tx_rx_deg);
+  azimuth_text(rx, sizeof rx, g.az_rx_tx_deg);
+  con::format(out, size, "Sites %.3f km %.3f mi%s  az TX %s RX %s", g.km, g.mi,
+              d.sites.used ? "" : " not used", tx, rx);
+}
+
+// Row 3: the picture's unit, the warnings and the sites, each when there is one.
+void print_unit_row(const view& v, const char* unit, const char* warn) {
+  char sites[96];
+  sites_text(v.d, sites, sizeof sites);
+  print_row(3, "%6s    %s%s%s", unit, warn, warn[0] != '\0' && sites[0] != '\0' ? "  " : "", sites);
+}
+
 // Rows 3 to 17: the picture with its scale, axis and legend, or why there
 // is none.
 void print_picture(const view& v, int criterion) {
   for (int r = 3; r <= 17; ++r) put_row(r, "");
+  print_unit_row(v, "", "");
   if (v.d.profile.empty()) {
-    put_row(4, "  No profile yet: <P> a point by hand, <F> a CSV file, <V> CSV lines pasted.");
+    put_row(4, "  No profile yet: <P> a point by hand, <F> a CSV file, <V> CSV lines, <D> tiles.");
     return;
   }
   if (!v.t.known) {
@@ -105,7 +135,7 @@ void print_picture(const view& v, int criterion) {
   const picture_text text = print_terrain_picture(pic);
   char warn[64];
   warnings_of(v.t.s, warn, sizeof warn);
-  print_row(3, "%s    %s", text.unit, warn);
+  print_unit_row(v, text.unit, warn);
   for (int r = 0; r < picture_rows; ++r) put_row(4 + r, text.rows[r]);
   put_row(15, text.axis);
   put_row(16, text.distances);
@@ -251,6 +281,30 @@ void print_advice_row(int r, const char* name, const shown_advice& a) {
             both_elev);
 }
 
+// Row 3 of the info view: the sites' coordinates, degrees, and both
+// azimuths to four decimals; nothing without sites.
+void print_sites_row(const design& d) {
+  if (!d.sites.known) {
+    put_row(3, "");
+    return;
+  }
+  const site_coordinates& c = d.sites;
+  const geodesic g = sites_geodesic(c);
+  print_row(3, "SITES TX %.6f %.6f RX %.6f %.6f  az %.4f %.4f", c.tx_lat_deg, c.tx_lon_deg,
+            c.rx_lat_deg, c.rx_lon_deg, g.az_tx_rx_deg, g.az_rx_tx_deg);
+}
+
+// A profile from tiles says where it came from, its warnings after "; ".
+std::string_view origin_source(const terrain_profile& p) {
+  const std::string_view o = p.origin();
+  return o.substr(0, o.find("; "));
+}
+std::string_view origin_warnings(const terrain_profile& p) {
+  const std::string_view o = p.origin();
+  const std::size_t at = o.find("; ");
+  return at == std::string_view::npos ? std::string_view{} : o.substr(at + 2);
+}
+
 void print_profile_rows(const view& v) {
   const terrain_summary& s = v.t.s;
   const double l = v.t.in.length_mi;
@@ -258,10 +312,22 @@ void print_profile_rows(const view& v) {
                        : s.tx_ground_known                    ? "no RX site ground"
                        : s.rx_ground_known                    ? "no TX site ground"
                                                               : "no sites' ground";
-  print_row(16, "PROFILE  %zu points %s, L %.3f mi %.3f km, %s", v.d.profile.size(),
-            source_name(v.d.profile.source()), l, l * km_per_mile_shown, ground);
-  char warn[64];
+  if (v.d.profile.source() == profile_source::tiles) {
+    const std::string_view from = origin_source(v.d.profile);
+    print_row(16, "PROFILE  L %.3f mi %.3f km, from %.*s", l, l * km_per_mile_shown,
+              static_cast<int>(from.size()), from.data());
+  } else {
+    print_row(16, "PROFILE  %zu points %s, L %.3f mi %.3f km, %s", v.d.profile.size(),
+              source_name(v.d.profile.source()), l, l * km_per_mile_shown, ground);
+  }
+  char warn[160];
   warnings_of(s, warn, sizeof warn);
+  const std::string_view tiles = origin_warnings(v.d.profile);
+  if (!tiles.empty()) {
+    const std::size_t n = std::strlen(warn);
+    con::format(warn + n, sizeof warn - n, "%s%.*s", n > 0 ? ", " : "",
+                static_cast<int>(tiles.size()), tiles.data());
+  }
   bool above = false;
   for (const antenna_advice& a : s.advice)
     above = above || a.tx_above_limit || a.rx_above_limit || a.both_above_limit;
@@ -333,6 +399,7 @@ void print_terrain_info(const design& d) {
   const view v(d);
   put_row(1, "TERRAIN INFO +++ Diffraction at Each K, Margins, Antennas by Criterion");
   print_site_row(v);
+  print_sites_row(d);
   if (!v.t.known) {
     put_row(4, v.d.profile.empty()
                    ? "  No profile yet."

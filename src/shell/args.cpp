@@ -6,10 +6,10 @@
 #include "shell/study_args.h"
 
 const char usage_text[] =
-    "usage: mwpath [--json | --csv] [FILE...]\n"
-    "       mwpath --open FILE\n"
+    "usage: mwpath [--json | --csv] [--dem DIR] [FILE...]\n"
+    "       mwpath --open FILE [--dem DIR]\n"
     "       mwpath --svg | --html [--k 4/3|1|2/3] [--metric] [--paper letter|a4] [--force]\n"
-    "              [FILE...]\n"
+    "              [--dem DIR] [FILE...]\n"
     "       mwpath --help\n"
     "       mwpath --version\n";
 
@@ -29,10 +29,39 @@ command failed(command c, const char* fmt, const char* a, const char* b = "") {
   return c;
 }
 
+// Takes --dem DIR out of argv, before "--", into c.dem; the rest of argv
+// closes up in order and argc follows. False, with the error in c, when
+// --dem has no folder or comes twice.
+bool take_dem(command& c, int& argc, char** argv) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (is(argv[i], "--")) {
+      while (i < argc) argv[kept++] = argv[i++];
+      break;
+    }
+    if (!is(argv[i], "--dem")) {
+      argv[kept++] = argv[i];
+      continue;
+    }
+    if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+      c = failed(c, "mwpath: %s needs a folder of elevation tiles", argv[i]);
+      return false;
+    }
+    if (c.dem != nullptr) {
+      c = failed(c, "mwpath: %s given twice", argv[i]);
+      return false;
+    }
+    c.dem = argv[++i];
+  }
+  argc = kept;
+  return true;
+}
+
 }  // namespace
 
 command parse_args(int argc, char** argv) {
-  command c{command::run, out_form::screen, 1, 0, nullptr, ""};
+  command c{command::run, out_form::screen, 1, 0, nullptr, nullptr, ""};
+  if (!take_dem(c, argc, argv)) return c;
   // --open FILE (-o FILE) stands alone: a design to work on at the terminal.
   if (argc >= 2 && (is(argv[1], "--open") || is(argv[1], "-o"))) {
     if (argc < 3) return failed(c, "mwpath: %s needs a design file", argv[1]);

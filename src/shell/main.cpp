@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
+#include "dem/elevations.h"
 #include "model/design.h"
 #include "model/version.h"
 #include "shell/args.h"
@@ -42,6 +45,9 @@ constexpr char about[] =
     "  file, never over a file that is there unless --force; --k 4/3|1|2/3\n"
     "  bows the earth at that criterion, --metric draws in m and km, --paper\n"
     "  letter|a4 sets the page's paper.\n"
+    "  --dem DIR\n"
+    "           the folder of elevation tiles (SRTM .hgt, or GeoTIFF and other\n"
+    "           DEMs) that D on the terrain page samples; else $MWPATH_DEM\n"
     "\n"
     "Examples:\n"
     "  mwpath < design.keys > design.txt\n"
@@ -55,10 +61,12 @@ int usage_error(const char* line) {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The run the command line asks for; its exit status.
+int run(int argc, char** argv) {
   command c = parse_args(argc, argv);
+  // The tiles folder D takes: --dem, else $MWPATH_DEM.
+  const char* env_dem = std::getenv("MWPATH_DEM");
+  const std::string dem = c.dem != nullptr ? c.dem : env_dem != nullptr ? env_dem : "";
   switch (c.action) {
     case command::help:
       std::fputs(usage_text, stdout);
@@ -73,7 +81,7 @@ int main(int argc, char** argv) {
       if (!isatty(0)) return usage_error("mwpath: --open needs a terminal");
       {
         design d{};
-        return run_terminal(d, c.open_file);
+        return run_terminal(d, c.open_file, dem);
       }
     case command::run:
       break;
@@ -81,7 +89,7 @@ int main(int argc, char** argv) {
   // The one design of the run: the terminal's, or each key file's in turn.
   design d{};
   if (c.files == 0 && isatty(0)) {
-    if (c.form == out_form::screen) return run_terminal(d);
+    if (c.form == out_form::screen) return run_terminal(d, nullptr, dem);
     // The reports need keys: from files, or from standard input.
     static constexpr const char* needs[] = {
         "", "mwpath: --json needs key files or keys on standard input",
@@ -91,6 +99,16 @@ int main(int argc, char** argv) {
     return usage_error(needs[static_cast<int>(c.form)]);
   }
   if (c.form == out_form::svg || c.form == out_form::html)
-    return run_study_files(d, c, argv + c.first_file, c.files);
-  return run_key_files(d, c.form, argv + c.first_file, c.files);
+    return run_study_files(d, c, argv + c.first_file, c.files, dem);
+  return run_key_files(d, c.form, argv + c.first_file, c.files, dem);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = run(argc, argv);
+  // GDAL, if a DEM other than .hgt was read, shut down while the process
+  // still runs normally.
+  dem::unload_gdal();
+  return status;
 }

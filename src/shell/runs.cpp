@@ -17,9 +17,10 @@
 #include "screens/session.h"
 #include "shell/loop.h"
 
-int run_terminal(design& d, const char* open_name) {
+int run_terminal(design& d, const char* open_name, const std::string& dem) {
   con::real_files real_files;
   session s{d, real_files, write_policy::full, true};
+  s.dem = dem;
   const char* why = "";
   con::backend* term = con::terminal_open(&why);
   if (term == nullptr) {
@@ -77,6 +78,13 @@ void write_out(const std::string& s) {
 
 }  // namespace
 
+void say_notes(const session& s, const char* name) {
+  for (const std::string& note : s.notes)
+    std::fprintf(stderr, "mwpath: %s: %s\n", name, note.c_str());
+  if (s.write_ignored)
+    std::fprintf(stderr, "mwpath: %s: W ignored: a key file does not write files\n", name);
+}
+
 void say_unreadable(const char* name, bool named, int error) {
   if (named) {
     std::fprintf(stderr, "mwpath: %s: %s\n", name, std::strerror(error));
@@ -85,7 +93,7 @@ void say_unreadable(const char* name, bool named, int error) {
   }
 }
 
-int run_key_files(design& d, out_form form, char* const* files, int n) {
+int run_key_files(design& d, out_form form, char* const* files, int n, const std::string& dem) {
   static char standard_input[] = "-";
   static char* const just_stdin[] = {standard_input};
   bool named = n > 0;
@@ -118,6 +126,7 @@ int run_key_files(design& d, out_form form, char* const* files, int n) {
     int error = 0;
     d = design{};
     session s{d, real_files, write_policy::none};
+    s.dem = dem;
     ended how = run_design(fd, s, &error);
     if (!is_stdin) close(fd);
     if (how == ended::read_failed) {
@@ -151,10 +160,9 @@ int run_key_files(design& d, out_form form, char* const* files, int n) {
       case out_form::html:
         break;  // run_study_files
     }
-    if (s.write_ignored) {
+    if (s.write_ignored || !s.notes.empty())
       note_write(std::fflush(stdout) == 0);  // the report first, then the word on it
-      std::fprintf(stderr, "mwpath: %s: W ignored: a key file does not write files\n", name);
-    }
+    say_notes(s, name);
   }
   con::discard_output(false);
   return output_status(status);

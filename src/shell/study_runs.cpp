@@ -157,7 +157,8 @@ bool write_beside(con::file_store& files, const std::string& target, const std::
 
 }  // namespace
 
-int run_study_files(design& d, const command& c, char* const* files, int n) {
+int run_study_files(design& d, const command& c, char* const* files, int n,
+                    const std::string& dem) {
   static char standard_input[] = "-";
   static char* const just_stdin[] = {standard_input};
   const bool named = n > 0;
@@ -181,6 +182,7 @@ int run_study_files(design& d, const command& c, char* const* files, int n) {
     kept.clear();
     // The key file may come from someone else: its own W writes nothing.
     session s{d, real_files, write_policy::none};
+    s.dem = dem;
     int error = 0;
     con::date today{};
     const bool ran = run_keys(fd, s, kept, &today, &error);
@@ -206,9 +208,11 @@ int run_study_files(design& d, const command& c, char* const* files, int n) {
     }
     if (n == 1 || is_stdin) {
       if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) break;
+      std::fflush(stdout);  // the drawing or page first, then the word on it
     } else if (!write_beside(real_files, target_of(name, c.form), out, c.force)) {
       status = 1;
     }
+    say_notes(s, name);
   }
   return output_status(status);
 }

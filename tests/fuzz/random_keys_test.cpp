@@ -89,6 +89,18 @@ std::string random_keys(std::mt19937& rng) {
           "GI\x1b\x1b",
           "GNy\x1b",
           "GH\r\x1b\x1b",
+          // The sites: whole, refused at each question, left with Esc or an
+          // empty line, a path typed after them, and D with no tiles to read.
+          "GS34 03 08.0 N\n118:14:37W\nN34 13 35\n-118.065833333\n\x1b",
+          "GS-33 51 36.5\n151 12 40 E\n33 25 06 S\nE151 20 21\n\x1bPM9\nWd.keys\n",
+          "GS0 10 S\n179 50 E\n0 15 N\n179 40 W\nK\x1bWd.keys\n",
+          "GS91 N\n\x1b",
+          "GS34\n-118\n34 60\n\x1b",
+          "GS34\n\x1b\x1b",
+          "GS34\n-118\n\n\x1b",
+          "GS34\n-118\n35.6\n-118\n\x1b",
+          "GD\n\x1b",
+          "GDtiles\n\x1b",
           // A profile and W at once, the path changed between them in one.
           "PM20\nGPM5\nF100\n\nPK7\nF90\nF20\n\x1bWd.keys\n",
           "F2\nGFp.c\nK\x1bWd.keys\n",

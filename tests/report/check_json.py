@@ -17,7 +17,8 @@ import sys
 from decimal import ROUND_CEILING, ROUND_FLOOR, Decimal
 
 EXPECTED_NAMES = {
-    "": ["program", "version", "file", "label", "missing", "link", "results", "terrain"],
+    "": ["program", "version", "file", "label", "missing", "link", "results", "sites",
+         "terrain"],
     "link": ["frequency_ghz", "path_mi", "path_km", "tx", "rx", "terrain", "terrain_factor",
              "climate", "climate_factor", "rain_rate_mm_h", "polarization", "objective_percent"],
     "link.tx": ["antenna_gain_db", "line_loss_db", "power_dbm", "power_w", "elevation_ft",
@@ -38,6 +39,8 @@ EXPECTED_NAMES = {
               "needed_margin_db", "verdict", "clearance_fails"],
     "dish": ["tx", "rx"],
     "dish.end": ["diameter_ft", "diameter_m", "beamwidth_deg"],
+    "sites": ["tx", "rx", "distance_km", "azimuth_tx_deg", "azimuth_rx_deg", "used"],
+    "sites.end": ["lat_deg", "lon_deg"],
 }
 
 problems = []
@@ -229,6 +232,12 @@ def main():
         check(page, x, 13, "%s %5.1f ft %4.2f m beam %5.1f deg" % (
             lead, double(d, "diameter_ft"), double(d, "diameter_m"), double(d, "beamwidth_deg")),
             "dish " + end)
+
+    sites = design["sites"]
+    if sites is not None:
+        names("sites", sites)
+        names("sites.end", sites["tx"])
+        names("sites.end", sites["rx"])
 
     if problems:
         print("\n".join(problems))

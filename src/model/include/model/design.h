@@ -19,6 +19,18 @@ struct entered_marks {
 
 inline constexpr int label_max = 50;  // characters of the system label
 
+// The two sites' coordinates, typed on the terrain page with S: both sites
+// or neither. Degrees, north and east positive, in double precision as read.
+struct site_coordinates {
+  bool known = false;     // both sites typed
+  double tx_lat_deg = 0;  // [-90, 90]
+  double tx_lon_deg = 0;  // (-180, 180]
+  double rx_lat_deg = 0;  // [-90, 90]
+  double rx_lon_deg = 0;  // (-180, 180]
+  bool used = false;      // the path is the geodesic's; false once a path is typed after S
+  friend bool operator==(const site_coordinates&, const site_coordinates&) = default;
+};
+
 struct design {
   // The link values, each in one internal unit, single precision, 0 until entered.
   float frq = 0;      // frequency, GHz, 0.4495 to 23
@@ -45,9 +57,10 @@ struct design {
   pol_kind polarization = pol_kind::vertical;
   double objective = 99.99;  // availability objective, %, 90 to 99.999, as typed
 
-  // The terrain page's values: the ground along the path, which criterion
-  // the picture shows (0 to 2 for a, b, c; -1 the governing one) and whether
-  // the page is in metres and kilometres.
+  // The terrain page's values: the sites' coordinates, the ground along the
+  // path, which criterion the picture shows (0 to 2 for a, b, c; -1 the
+  // governing one) and whether the page is in metres and kilometres.
+  site_coordinates sites;
   terrain_profile profile;
   int picture_criterion = -1;
   bool terrain_metric = false;

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 inline constexpr std::size_t max_profile_points = 20001;
@@ -45,7 +47,14 @@ class terrain_profile {
   const profile_point& back() const { return pts_.back(); }
 
   profile_source source() const { return source_; }
-  void set_source(profile_source s) { source_ = s; }
+  // Where a profile sampled from tiles came from, as the page says it
+  // ("N34W119.hgt, 364 points, 3 filled", then any warning after "; "); ""
+  // for a profile of any other source. A new source takes a new origin.
+  const std::string& origin() const { return origin_; }
+  void set_source(profile_source s, std::string origin = {}) {
+    source_ = s;
+    origin_ = std::move(origin);
+  }
 
   // No points, and a hand-entered profile again; the storage stays.
   void clear();
@@ -69,6 +78,7 @@ class terrain_profile {
 
   std::vector<profile_point> pts_;
   profile_source source_ = profile_source::hand;
+  std::string origin_;
 };
 
 // The profile's length L, miles, the distance every terrain figure is taken

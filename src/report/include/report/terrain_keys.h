@@ -11,6 +11,10 @@
 // V takes a pasted profile that begins with it for one read from a file, so
 // that the design comes back as it was.
 inline constexpr char file_profile_line[] = "# mwpath: a profile read from a file";
+// The first line of the CSV lines W writes for a profile sampled from
+// elevation tiles, before where it came from ("N34W119.hgt, 364 points, 3
+// filled"): V takes such lines for a profile from tiles, and that origin.
+inline constexpr char tiles_profile_line[] = "# mwpath: a profile sampled from tiles: ";
 
 // Appends G and the page's keys, then Esc, when the profile has points or
 // the picture's criterion or the units are not their defaults; else

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "console/files.h"
 #include "model/design.h"
@@ -29,6 +30,13 @@ struct session {
   std::string name{};
   // A W that wrote nothing because a key file pressed it.
   bool write_ignored = false;
+  // The elevation tiles folder: on a terminal the one D offers (the last
+  // one used; at first --dem, else $MWPATH_DEM), in a key file the one D
+  // reads, whatever is typed after it. Empty for none.
+  std::string dem{};
+  // What a key file's run says on standard error once its design is
+  // reported: why each D failed, since no screen shows it there.
+  std::vector<std::string> notes{};
 };
 
 // Whether C or Q would lose nothing of s's design.

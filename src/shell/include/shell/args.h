@@ -1,7 +1,8 @@
 // The command line:
-//   mwpath [--json | --csv] [FILE...]
-//   mwpath --open FILE
-//   mwpath --svg | --html [--k 4/3|1|2/3] [--metric] [--paper letter|a4] [--force] [FILE...]
+//   mwpath [--json | --csv] [--dem DIR] [FILE...]
+//   mwpath --open FILE [--dem DIR]
+//   mwpath --svg | --html [--k 4/3|1|2/3] [--metric] [--paper letter|a4] [--force]
+//          [--dem DIR] [FILE...]
 //   mwpath --help
 //   mwpath --version
 #pragma once
@@ -15,6 +16,7 @@ struct command {
   int first_file;         // the key files are argv[first_file] on, but for options
   int files;              // how many
   const char* open_file;  // for open: the design to work on
+  const char* dem;        // --dem: the elevation tiles folder; nullptr for none
   char error[160];        // for usage_error: the line that says what is wrong
   // For --svg and --html (shell/study_args.cpp): the criterion drawn, 0 a,
   // 1 b, 2 c or -1 the design's own; metres and kilometres; A4 paper; and
@@ -28,6 +30,8 @@ struct command {
 };
 
 // Reads argv. Options may stand anywhere before "--"; "-" is standard input.
+// --dem DIR goes with any run but --help and --version, and is taken out
+// of argv first.
 // The files are gathered to the end of argv, in order, options left out.
 command parse_args(int argc, char** argv);
 

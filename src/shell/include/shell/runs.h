@@ -3,18 +3,27 @@
 #pragma once
 
 #include "model/design.h"
+#include "screens/session.h"
 #include "shell/args.h"
 
+#include <string>
+
 // Full screen on the terminal, designing d, from the design file open_name
-// when one is given; the exit status.
-int run_terminal(design& d, const char* open_name = nullptr);
+// when one is given; the exit status. D offers the tiles folder dem first
+// ("" for none).
+int run_terminal(design& d, const char* open_name = nullptr, const std::string& dem = {});
 
 // Runs each of files[0..n) on d from a fresh start ("-" is standard input; no
 // files at all: standard input alone, unnamed) and prints each design in
 // form. A file that cannot be read is said on stderr and the others still
 // run. Returns the exit status: 0, or 1 after a file that could not be read
-// or output that could not be written.
-int run_key_files(design& d, out_form form, char* const* files, int n);
+// or output that could not be written. D reads the tiles folder dem ("" for
+// none), and each failure of it is said on stderr after the file's output.
+int run_key_files(design& d, out_form form, char* const* files, int n, const std::string& dem = {});
+
+// What a key file's run had to say, after its report, on stderr: each of
+// s.notes (what D could not do), and that its W wrote nothing.
+void say_notes(const session& s, const char* name);
 
 // One line on stderr for a key file that could not be read: its name (or
 // standard input, when it was not named) and error's text.

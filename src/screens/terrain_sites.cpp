@@ -1,0 +1,150 @@
+// S and D: the sites by their coordinates, and the ground between them from
+// elevation tiles. The coordinates are kept in double precision as read;
+// the path they set is rounded to single precision as a typed one is.
+#include "screens/terrain_sites.h"
+
+#include <string>
+#include <vector>
+
+#include "calc/geodesic.h"
+#include "console/console.h"
+#include "console/number_format.h"
+#include "dem/profile.h"
+#include "model/coordinates.h"
+#include "model/errors.h"
+#include "model/profile_status.h"
+#include "screens/design_write.h"
+#include "screens/keys.h"
+#include "screens/terrain_entry.h"
+#include "screens/value_entry.h"
+
+namespace {
+
+// The four questions of S, in the order asked, and the names their
+// refusals give.
+struct coordinate_question {
+  const char* question;
+  const char* name;
+  coord_axis axis;
+};
+constexpr coordinate_question site_questions[4] = {
+    {"TX site latitude, e.g. 34 03 08.0 N: ", "TX latitude", coord_axis::lat},
+    {"TX site longitude, e.g. 118 14 37 W: ", "TX longitude", coord_axis::lon},
+    {"RX site latitude, e.g. 34 13 35 N: ", "RX latitude", coord_axis::lat},
+    {"RX site longitude, e.g. 118 03 57 W: ", "RX longitude", coord_axis::lon},
+};
+
+bool blank_line(const char* line) {
+  for (const char* c = line; *c != '\0'; ++c)
+    if (*c != ' ' && *c != '\t') return false;
+  return true;
+}
+
+// A refusal of D: on the command row, and in a key file also kept for
+// standard error, where its run says it.
+int failed(session& s, const std::string& why) {
+  if (!s.interactive) s.notes.push_back(why);
+  return refused(why);
+}
+
+// The folder D reads: typed on a terminal (Enter takes the one offered),
+// the session's in a key file, which ignores what is typed after D.
+int tiles_folder(session& s, std::string& folder) {
+  if (s.interactive && !s.dem.empty()) {
+    ask(("Elevation tiles folder [" + shown(s.dem.c_str()) + "]: ").c_str());
+  } else {
+    ask("Elevation tiles folder: ");
+  }
+  char line[con::line_max + 1];
+  if (read_line(line) == nullptr) return err::cancelled;
+  if (!s.interactive) {
+    if (s.dem.empty()) return failed(s, "no elevation tiles folder: give --dem");
+    folder = s.dem;
+    return 0;
+  }
+  if (line[0] == '\0') {
+    if (s.dem.empty()) return err::cancelled;
+    folder = s.dem;
+  } else {
+    folder = line;
+  }
+  s.dem = folder;  // offered next time
+  return 0;
+}
+
+// Where the profile came from and what a user should know of it, as one
+// line of printable ASCII short enough for W to write it back.
+std::string origin_of(const dem::profile& got) {
+  std::string text = got.source;
+  for (const std::string& w : got.warnings) text += "; " + w;
+  for (char& c : text)
+    if (c < 32 || c > 126) c = '?';
+  if (text.size() > max_origin_bytes) text.resize(max_origin_bytes);
+  return text;
+}
+
+}  // namespace
+
+int enter_sites(design& d) {
+  double deg[4];
+  for (int i = 0; i < 4; ++i) {
+    const coordinate_question& q = site_questions[i];
+    ask(q.question);
+    char line[con::line_max + 1];
+    if (read_line(line) == nullptr || blank_line(line)) return err::cancelled;
+    const coord_read r = read_coordinate(line, q.axis);
+    if (r.error != nullptr) return refused(std::string(q.name) + ": " + r.error);
+    deg[i] = r.deg;
+  }
+  const geodesic g = geodesic_inverse(deg[0], deg[1], deg[2], deg[3]);
+  if (const char* why = sites_path_error(g)) return refused(why);
+  d.sites = {true, deg[0], deg[1], deg[2], deg[3], true};
+  d.path = geodesic_path_mi(g);
+  d.entered.path = true;
+  return 0;
+}
+
+int sample_tiles(session& s) {
+  design& d = s.d;
+  if (!d.sites.known) return refused("enter the site coordinates first");
+  std::string folder;
+  if (int c = tiles_folder(s, folder); c != 0) return c;
+
+  const site_coordinates& at = d.sites;
+  const geodesic_line line(at.tx_lat_deg, at.tx_lon_deg, at.rx_lat_deg, at.rx_lon_deg);
+  const dem::path path{{at.tx_lat_deg, at.tx_lon_deg},
+                       {at.rx_lat_deg, at.rx_lon_deg},
+                       line.inverse().s12_m,
+                       [&line](double s_m) {
+                         dem::lat_lon p{};
+                         line.position(s_m, p.lat_deg, p.lon_deg);
+                         return p;
+                       }};
+  const dem::profile got = dem::sample_profile(path, s.files, folder);
+  if (!got.error.empty()) return failed(s, got.error);
+  const profile_status fits = length_check(got.points.back().distance_mi, d.path);
+  if (!fits.ok) return failed(s, fits.text);
+  // The data's heights within a profile's limits, as a CSV's are.
+  for (const dem::point& p : got.points) {
+    if (const char* why = height_limit_message({p.distance_mi, p.ground_ft, p.obstacle_ft})) {
+      char text[128];
+      con::format(text, sizeof text, "at %.3f mi: %s", p.distance_mi, why);
+      return failed(s, text);
+    }
+  }
+
+  if (!d.profile.empty()) {
+    char question[80];
+    con::format(question, sizeof question,
+                "Replace the %zu points with %zu from the tiles? <Y/N>: ", d.profile.size(),
+                got.points.size());
+    ask(question);
+    if (upper(answer_key()) != 'Y') return err::cancelled;
+  }
+  d.profile.clear();
+  for (const dem::point& p : got.points)
+    d.profile.append({p.distance_mi, p.ground_ft, p.obstacle_ft});
+  d.profile.set_source(profile_source::tiles, origin_of(got));
+  tell_line(!got.warnings.empty(), d.profile.origin());
+  return 0;
+}
