@@ -13,7 +13,7 @@
 // file's name less ".keys"), made new (never through a link, never over a
 // file that is there or made meanwhile), unless c.force: then a regular
 // file there is replaced as W replaces one, through the file store. A key
-// file writes nothing of its own, and its D reads the tiles in dem. Returns the exit status: 0, or 1 after a
-// file that could not be read or written.
-int run_study_files(design& d, const command& c, char* const* files, int n,
-                    const std::string& dem);
+// file writes nothing of its own, and its D reads the tiles in dem.
+// Returns the exit status: 0, or 1 after a file that could not be read or
+// written.
+int run_study_files(design& d, const command& c, char* const* files, int n, const std::string& dem);
