@@ -39,6 +39,10 @@ std::vector<std::string> lines(const std::string& text) {
 // entered, an entered 0, both polarizations, every terrain and climate.
 const char worked_example[] =
     "LStudio to Mt. Wilson\nF0.95\nPM20\nTA22.6\nRA22.6\nTL3\nRL3\nTPD30\nRSD78\nTEF1200\nREF900\n";
+// The path the sites set, on the main screen and in the JSON.
+const char sites_design[] =
+    "F2\nGS34 20 00 N\n118 40 00 W\n34 26 00 N\n118 20 00 W\n\x1bTA30\nRA30\nTPD30\nRSD80\nTEM560\n"
+    "REM680\n";
 const char* const designs[] = {
     worked_example,
     "F23\nPK5\nTA50\nRA50\nTPD20\nRSD80\nAR42\n\x1b",
@@ -53,9 +57,7 @@ const char* const designs[] = {
     "F23\nPK5\nTA50\nRA50\nTL0\nRL0\nTPD20\nRSD80\nAR42\nO99.999\n\x1b",
     "F23\nPK5\nTA20\nRA0\nTL1\nRL1\nTPD10\nRSD80\nAR42\nO95\n\x1b",
     "F11\nPM25\nTPW0.5\nTA38.5\nTL2.5\nRA38.5\nRL2.5\nRSD45\nAR95\nO99.9\n\x1b",
-    // The path the sites set, on the main screen and in the JSON.
-    "F2\nGS34 20 00 N\n118 40 00 W\n34 26 00 N\n118 20 00 W\n\x1bTA30\nRA30\nTPD30\nRSD80\nTEM560\n"
-    "REM680\n",
+    sites_design,
 };
 
 TEST(json_report, every_value_reads_back_to_the_screens_text) {
