@@ -16,6 +16,7 @@
 #include "screens/design_write.h"
 #include "screens/keys.h"
 #include "screens/terrain_entry.h"
+#include "screens/terrain_print.h"
 #include "screens/value_entry.h"
 
 namespace {
@@ -145,6 +146,9 @@ int sample_tiles(session& s) {
   for (const dem::point& p : got.points)
     d.profile.append({p.distance_mi, p.ground_ft, p.obstacle_ft});
   d.profile.set_source(profile_source::tiles, origin_of(got));
+  // The new profile drawn first, so that the line saying where it came
+  // from stands under its picture.
+  if (!con::output_discarded()) print_terrain_figures(d);
   tell_line(!got.warnings.empty(), d.profile.origin());
   return 0;
 }
