@@ -57,6 +57,17 @@ inline const std::vector<std::string_view> everything = {
 // its first point and kept from then on, through C too.
 inline constexpr std::string_view terrain_warm_up = "GPM5\nF100\n\nNy\x1b";
 
+// The benchmarks' long profile, the same every run: rolling ground with
+// two ridges, ft, at x mi from TX, and stands of trees, ft, between the
+// sites (interior: not an end point).
+inline double rolling_ground_ft(double x) {
+  return 900 + 120 * std::sin(x * 0.9) + 60 * std::sin(x * 3.7 + 1) +
+         250 * std::exp(-(x - 11) * (x - 11)) + 180 * std::exp(-(x - 21) * (x - 21));
+}
+inline double trees_ft(double x, bool interior) {
+  return std::fmod(x, 2.3) < 0.4 && interior ? 45 : 0;
+}
+
 // The terrain page opened on a profile of 20,001 points over 30 mi (rolling
 // ground, two ridges, stands of trees, as terrain_bench.cpp's), pasted with
 // V, and left: the design then holds the longest profile there can be.
@@ -66,10 +77,8 @@ inline std::string long_profile_keys() {
   char line[96];
   for (int i = 0; i <= n; ++i) {
     const double x = 30.0 * i / n;
-    const double ground = 900 + 120 * std::sin(x * 0.9) + 60 * std::sin(x * 3.7 + 1) +
-                          250 * std::exp(-(x - 11) * (x - 11)) +
-                          180 * std::exp(-(x - 21) * (x - 21));
-    const double trees = std::fmod(x, 2.3) < 0.4 && i > 0 && i < n ? 45 : 0;
+    const double ground = rolling_ground_ft(x);
+    const double trees = trees_ft(x, i > 0 && i < n);
     std::snprintf(line, sizeof line, "%.17g,%.17g,%g\n", x, ground, trees);
     keys += line;
   }

@@ -9,6 +9,7 @@
 #include "calc/figures.h"
 #include "model/design.h"
 #include "report/svg_profile.h"
+#include "sessions.h"
 
 namespace {
 
@@ -27,10 +28,8 @@ design with_profile(std::size_t points) {
   const std::size_t n = points - 1;
   for (std::size_t i = 0; i <= n; ++i) {
     const double x = length_mi * static_cast<double>(i) / static_cast<double>(n);
-    const double ground = 900 + 120 * std::sin(x * 0.9) + 60 * std::sin(x * 3.7 + 1) +
-                          250 * std::exp(-(x - 11) * (x - 11)) +
-                          180 * std::exp(-(x - 21) * (x - 21));
-    const double trees = std::fmod(x, 2.3) < 0.4 && i > 0 && i < n ? 45 : 0;
+    const double ground = mwbench::rolling_ground_ft(x);
+    const double trees = mwbench::trees_ft(x, i > 0 && i < n);
     d.profile.append({x, ground, trees});
   }
   d.profile.set_source(profile_source::pasted);

@@ -18,6 +18,7 @@
 #include "model/profile.h"
 #include "model/profile_csv.h"
 #include "screens/terrain_picture_print.h"
+#include "sessions.h"
 
 namespace {
 
@@ -30,10 +31,8 @@ std::vector<profile_point> long_profile() {
   const std::size_t n = max_profile_points - 1;
   for (std::size_t i = 0; i <= n; ++i) {
     const double x = length_mi * static_cast<double>(i) / static_cast<double>(n);
-    const double ground = 900 + 120 * std::sin(x * 0.9) + 60 * std::sin(x * 3.7 + 1) +
-                          250 * std::exp(-(x - 11) * (x - 11)) +
-                          180 * std::exp(-(x - 21) * (x - 21));
-    const double trees = std::fmod(x, 2.3) < 0.4 && i > 0 && i < n ? 45 : 0;
+    const double ground = mwbench::rolling_ground_ft(x);
+    const double trees = mwbench::trees_ft(x, i > 0 && i < n);
     pts.push_back({x, ground, trees});
   }
   return pts;
