@@ -253,7 +253,7 @@ TEST(pasted_profile, p_and_x_on_a_csv_profile) {
             "DATA ERROR: distance outside 0 to 10.05 mi (0 to 16.2 km)");
 }
 
-// ===== The story the issue is done by =====
+// ===== A new user's whole story, from the link to the raised antennas =====
 
 // A new user types example 2's ridge by hand, sees criterion c fail at
 // 10.5 mi with the ridge under the 0.3 F1 edge of the K = 2/3 picture, reads
