@@ -9,10 +9,6 @@
 
 #include <stddef.h>
 
-#ifdef __cplusplus
-extern "C" {
-#endif
-
 #define MWPATH_GDAL_ABI 1
 
 /* One raster file, open with its band 1. */
@@ -51,12 +47,9 @@ struct mwpath_gdal {
   void (*unload)(void);
 };
 
-/* The module's table, or NULL when its GDAL cannot start. */
-const struct mwpath_gdal* mwpath_gdal_module(void);
+/* The module's one export, mwpath_gdal_module, defined there with C
+   linkage and found by dlsym: the module's table, or NULL when its GDAL
+   cannot start. */
 typedef const struct mwpath_gdal* (*mwpath_gdal_module_fn)(void);
-
-#ifdef __cplusplus
-}
-#endif
 
 #endif
