@@ -410,18 +410,17 @@ void terrain_block(html_out& o, const report_view& v) {
   for (int k = 0; k <= criterion_count; ++k) {
     const antenna_advice& a = s.advice[k];
     auto height = [](const std::optional<double>& h, double elev, bool limit) {
-      cell c = h ? printed("%.1f", advice_shown(*h)) : printed("elev. %.1f", advice_shown(elev));
+      cell c = h ? printed("%.1f", tenth_up(*h)) : printed("elev. %.1f", tenth_up(elev));
       if (limit)
         std::strncat(c.text, " (above the entry limit)", sizeof c.text - std::strlen(c.text) - 1);
       return c;
     };
     auto metres = [](const std::optional<double>& h) {
-      return h ? printed("%.1f", advice_shown(*h * m_per_ft_shown)) : printed("-");
+      return h ? printed("%.1f", tenth_up(*h * m_per_ft_shown)) : printed("-");
     };
     const cell both =
-        a.both_height_ft ? printed("%.1f", advice_shown(*a.both_height_ft)) : printed("not given");
-    const cell enter =
-        printed("%.1f / %.1f", advice_shown(a.tx_elev_ft), advice_shown(a.rx_elev_ft));
+        a.both_height_ft ? printed("%.1f", tenth_up(*a.both_height_ft)) : printed("not given");
+    const cell enter = printed("%.1f / %.1f", tenth_up(a.tx_elev_ft), tenth_up(a.rx_elev_ft));
     o.raw("<tr>");
     o.element("td", k < criterion_count ? criterion_title(k) : "all three", "name");
     o.element("td", height(a.tx_height_ft, a.tx_elev_ft, a.tx_above_limit).text);

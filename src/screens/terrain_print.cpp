@@ -17,6 +17,7 @@
 #include "console/console.h"
 #include "console/number_format.h"
 #include "model/units.h"
+#include "report/terrain_lines.h"
 #include "screens/error_line.h"
 #include "screens/template.h"
 #include "screens/terrain_picture_print.h"
@@ -24,10 +25,6 @@
 namespace {
 
 constexpr int width = 80;
-
-// Each criterion as the page names it.
-constexpr const char* criterion_name[criterion_count] = {"a K=4/3 1.0 F1", "b K=1 0.6 F1",
-                                                         "c K=2/3 0.3 F1"};
 
 // Row r cleared, then text written as it stands (every byte a glyph) and cut
 // at the end of the row.
@@ -151,11 +148,6 @@ void optional_text(char* out, std::size_t size, int w, const std::optional<doubl
   }
 }
 
-// A margin in five characters: with a decimal while it fits, -140.2 as -140.
-void five_wide(char* out, std::size_t size, double db) {
-  if (con::format(out, size, "%5.1f", db) > 5) con::format(out, size, "%5.0f", db);
-}
-
 char limit_mark(bool above) {
   return above ? '!' : ' ';
 }
@@ -166,22 +158,13 @@ void print_summary(const view& v) {
   for (int r = 18; r <= 22; ++r) put_row(r, "");
   if (!v.t.known) return;
   const terrain_summary& s = v.t.s;
-  auto verdict = [&s](int k) { return s.pass[k] ? "pass" : "FAIL"; };
-  print_row(18, "CLEARANCE  a K=4/3 1.0 F1 %-4s    b K=1 0.6 F1 %-4s    c K=2/3 0.3 F1 %s",
-            verdict(0), verdict(1), verdict(2));
-  if (s.governing.any) {
-    const governing_point& g = s.governing;
-    print_row(19, "Governing %6.1f mi %5.1f km  crit. %c  margin %7.1f ft %6.1f m %7.3f F1", g.x_mi,
-              g.x_mi * km_per_mile_shown, terrain_criteria[g.criterion].name, g.margin_ft,
-              g.margin_ft * m_per_ft_shown, g.fraction);
-  } else {
-    put_row(19, "Governing   none: no point of the profile between the sites");
-  }
-  char free_space[16], with_terrain[16];
-  five_wide(free_space, sizeof free_space, v.t.in.fade_margin_db);
-  five_wide(with_terrain, sizeof with_terrain, s.fade_margin_db);
-  print_row(20, "Diffraction Lb dB  K=4/3 %5.1f  K=1 %5.1f  K=2/3 %5.1f   Fade margin %s>%s",
-            s.diff[0].l_b_db, s.diff[1].l_b_db, s.diff[2].l_b_db, free_space, with_terrain);
+  char line[width + 1];
+  clearance_line(s, line, sizeof line);
+  put_row(18, line);
+  governing_line(s, line, sizeof line);
+  put_row(19, line);
+  diffraction_line(s, true, v.t.in.fade_margin_db, line, sizeof line);
+  put_row(20, line);
   const shown_advice a = advice_as_shown(s.advice[criterion_count], v.metres);
   char tx[16], rx[16], both[16];
   optional_text(tx, sizeof tx, 6, a.tx_height);
@@ -203,7 +186,7 @@ void print_summary(const view& v) {
 
 void print_title(int criterion) {
   print_row(1, "TERRAIN PROFILE +++ Clearance, Diffraction, Antenna Heights  %s",
-            criterion_name[criterion]);
+            criterion_title(criterion));
 }
 
 // ---- The info view ----

@@ -1,5 +1,5 @@
-// The terrain figures in words, as the terrain page words them: the one
-// home of those texts for the drawings and the printed study.
+// The terrain figures in words: the one home of those texts for the
+// terrain page, the drawings and the printed study.
 #pragma once
 
 #include "calc/terrain.h"
@@ -14,14 +14,11 @@ const char* pass_word(bool pass);
 // "CLEARANCE  a K=4/3 1.0 F1 pass    b K=1 0.6 F1 pass    c K=2/3 0.3 F1 FAIL"
 void clearance_line(const terrain_summary& s, char* out, int size);
 // "Governing   10.5 mi  16.9 km  crit. c  margin    -9.9 ft   -3.0 m   0.146 F1",
-// or "Governing   none: no point between the sites".
+// or "Governing   none: no point of the profile between the sites".
 void governing_line(const terrain_summary& s, char* out, int size);
 // "Diffraction Lb dB  K=4/3   0.0  K=1   0.0  K=2/3   9.7   Fade margin  35.0> 35.0":
 // the free-space fade margin, when known (free_space_known), then the
-// margin with the terrain loss at K = 4/3 taken off.
+// margin with the terrain loss at K = 4/3 taken off, each in five columns
+// (without its decimal when it would not fit).
 void diffraction_line(const terrain_summary& s, bool free_space_known, double free_space_db,
                       char* out, int size);
-
-// A height as the page gives advice: rounded up to 0.1, so that the shown
-// height surely meets the criterion.
-double advice_shown(double v);
