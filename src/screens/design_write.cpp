@@ -109,7 +109,13 @@ void tell_line(bool failed, const std::string& text) {
   }
   con::gotoxy(1, y);
   con::clreol();
-  con::cputs(text.c_str());
+  // Every byte a glyph, a control code shown and never obeyed (a name or a
+  // file's line may hold one), and never onto row 25, where the screen
+  // would scroll.
+  for (char c : text) {
+    if (con::wherey() == y + 1 && con::wherex() == con::cols) break;
+    con::put_glyph(c);
+  }
   bool ran_on = con::wherey() > y;
   wait(250);
   if (ran_on) {

@@ -17,45 +17,21 @@
 #include "model/profile_entry.h"
 #include "model/units.h"
 #include "report/terrain_keys.h"
+#include "screens/design_write.h"
 #include "screens/error_line.h"
 #include "screens/keys.h"
 #include "screens/number.h"
 #include "screens/template.h"
 #include "screens/value_entry.h"
 
-namespace {
-
-constexpr int enter = 13;
-
-// "DATA ERROR: " and the text on the command row for the usual moment, with
-// the error bell. A long text runs on to the next row, cleared after.
-void refuse(std::string_view text) {
-  con::curoff();
-  bloop();
-  con::gotoxy(1, y);
-  con::clreol();
-  con::cputs("DATA ERROR: ");
-  for (char c : text) {
-    if (con::wherey() == y + 1 && con::wherex() == con::cols) break;  // never onto row 25
-    con::put_glyph(c);
-  }
-  const bool ran_on = con::wherey() > y;
-  wait(250);
-  if (ran_on) {
-    con::gotoxy(1, y + 1);
-    con::clreol();
-  }
-  con::curon();
-}
-
-}  // namespace
-
 int refused(std::string_view text) {
-  refuse(text);
+  tell_line(true, "DATA ERROR: " + std::string(text));
   return err::reported;
 }
 
 namespace {
+
+constexpr int enter = 13;
 
 // A unit key for the question: 0 or 1 for the first or second of keys, 2
 // for Enter where enter_too, -1 for Esc, -2 for any other key.

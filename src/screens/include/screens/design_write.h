@@ -10,8 +10,9 @@
 std::string shown(const char* name);
 
 // One line on the command row for the usual moment, as the error line shows
-// its messages, with the error sound when failed, else one bell. A long one
-// runs on to the next row, which is cleared after.
+// its messages, with the error sound when failed, else one bell. Every byte
+// shows as its glyph; a long one runs on to the next row, never onto row 25,
+// and that row is cleared after.
 void tell_line(bool failed, const std::string& text);
 
 // Asks for a file name on the command row and writes the session's design
