@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <span>
 
 #include "model/units.h"
 #include "terrain_frame.h"
@@ -46,16 +47,12 @@ picture_cell picture_cell_of(const terrain_picture& pic, const terrain_inputs& i
   return {j, row_of((h_ft + bulge) * unit, pic.hi, pic.row)};
 }
 
-terrain_picture terrain_picture_of(const terrain_inputs& in, int criterion, bool metres) {
-  terrain_picture pic{};
-  pic.criterion = criterion;
-  pic.metres = metres;
-  const double l = in.length_mi;
-  pic.length = metres ? l * km_per_mile_shown : l;
-  const std::span<const profile_point> pts = in.points;
+namespace {
 
-  // ---- The points into their columns ----
-  column_points cols[picture_columns] = {};
+// Each point inside the path into its column: the highest ground and top
+// there, and the first and last point. How many columns have a point.
+int bin_points(std::span<const profile_point> pts, double l,
+               column_points (&cols)[picture_columns]) {
   const double per_mile = picture_columns / l;
   for (std::size_t i = 0; i < pts.size(); ++i) {
     const profile_point& p = pts[i];
@@ -73,10 +70,16 @@ terrain_picture terrain_picture_of(const terrain_inputs& in, int criterion, bool
   }
   int filled = 0;
   for (const column_points& c : cols) filled += c.any ? 1 : 0;
-  if (filled == 0) return pic;
-  pic.known = true;
+  return filled;
+}
 
-  // ---- Each column's heights ----
+// Each column's ground, top, ray and zone in the unit shown, with the
+// earth's bulge at the criterion's K; an empty column takes them between
+// the nearest points on either side, or level with the one there is.
+void column_heights(const terrain_inputs& in, const column_points (&cols)[picture_columns],
+                    terrain_picture& pic) {
+  const std::span<const profile_point> pts = in.points;
+  const double l = in.length_mi;
   // The nearest point before each empty column, and after it.
   std::size_t before[picture_columns];
   bool has_before[picture_columns];
@@ -91,8 +94,8 @@ terrain_picture terrain_picture_of(const terrain_inputs& in, int criterion, bool
     }
   }
   const path_frame fr(in);
-  const double unit = metres ? m_per_ft_shown : 1.0;
-  const double xc = terrain_criteria[criterion].f1_fraction;
+  const double unit = pic.metres ? m_per_ft_shown : 1.0;
+  const double xc = terrain_criteria[pic.criterion].f1_fraction;
   seen = false;
   std::size_t next = 0;
   for (int j = picture_columns - 1; j >= 0; --j) {
@@ -101,7 +104,6 @@ terrain_picture terrain_picture_of(const terrain_inputs& in, int criterion, bool
     double ground = c.ground;
     double top = c.top;
     if (!c.any) {
-      // Between the points on either side, or level with the one there is.
       const profile_point& a = pts[has_before[j] ? before[j] : next];
       const profile_point& b = pts[seen ? next : before[j]];
       const double u = b.x_mi > a.x_mi ? (x - a.x_mi) / (b.x_mi - a.x_mi) : 0;
@@ -111,7 +113,7 @@ terrain_picture terrain_picture_of(const terrain_inputs& in, int criterion, bool
       seen = true;
       next = c.first;
     }
-    const double bulge = fr.bulge1(x) * inv_k[criterion];
+    const double bulge = fr.bulge1(x) * inv_k[pic.criterion];
     const double ray = fr.los(x);
     picture_column& pc = pic.col[j];
     pc.ground = (ground + bulge) * unit;
@@ -120,8 +122,11 @@ terrain_picture terrain_picture_of(const terrain_inputs& in, int criterion, bool
     pc.zone = (ray - xc * fr.f1(x)) * unit;
     pc.ray_in_ground = ray < top + bulge;
   }
+}
 
-  // ---- The scale and the rows ----
+// The scale, from the lowest ground to the highest ray or top on tens,
+// and each column's rows on it.
+void scale_rows(terrain_picture& pic) {
   double hi = -std::numeric_limits<double>::infinity();
   double lo = std::numeric_limits<double>::infinity();
   for (const picture_column& pc : pic.col) {
@@ -138,5 +143,20 @@ terrain_picture terrain_picture_of(const terrain_inputs& in, int criterion, bool
     pc.ray_row = row_of(pc.ray, pic.hi, pic.row);
     pc.zone_row = row_of(pc.zone, pic.hi, pic.row);
   }
+}
+
+}  // namespace
+
+terrain_picture terrain_picture_of(const terrain_inputs& in, int criterion, bool metres) {
+  terrain_picture pic{};
+  pic.criterion = criterion;
+  pic.metres = metres;
+  const double l = in.length_mi;
+  pic.length = metres ? l * km_per_mile_shown : l;
+  column_points cols[picture_columns] = {};
+  if (bin_points(in.points, l, cols) == 0) return pic;
+  pic.known = true;
+  column_heights(in, cols, pic);
+  scale_rows(pic);
   return pic;
 }

@@ -28,55 +28,56 @@ void cannot(const char* name, const char* why) {
   cannot_write(name, why);
 }
 
-}  // namespace
-
-void write_design(session& s) {
-  char name[con::line_max + 1];
-  // The file the design came from or went to last is offered: Enter takes it.
+// The name to write to, typed or, on Enter alone, the one offered: the file
+// the design came from or went to last. False when cancelled.
+bool asked_name(const session& s, char (&name)[con::line_max + 1]) {
   if (s.name.empty()) {
     ask("Write design to file: ");
   } else {
     ask(("Write design to file [" + shown(s.name.c_str()) + "]: ").c_str());
   }
-  if (read_line(name) == nullptr) return;  // Esc: cancelled
+  if (read_line(name) == nullptr) return false;  // Esc: cancelled
   if (name[0] == '\0') {
-    if (s.name.empty() || s.name.size() > con::line_max) return;  // Enter alone: cancelled
+    if (s.name.empty() || s.name.size() > con::line_max) return false;  // Enter alone: cancelled
     std::memcpy(name, s.name.c_str(), s.name.size() + 1);
   }
-  // A key file may come from anyone: its W reads the name and writes nothing.
-  if (s.writes == write_policy::none) {
-    s.write_ignored = true;
-    return;
-  }
-  if (!printable_ascii(name)) return cannot(name, "not ASCII");
+  return true;
+}
 
-  // What the name is now is what Y answers for: the write goes on only if
-  // it is still that file, or still nothing.
-  con::file_look look = s.files.look(name);
+// Why what the name is now cannot be written to, or nullptr: nothing yet,
+// or a regular file, which Y replaces.
+const char* refusal_of(const con::file_look& look) {
   switch (look.kind) {
     case con::file_look::missing:
-      break;
+      return nullptr;
     case con::file_look::dangling:
     case con::file_look::link:  // by lstat only: W follows links
-      return cannot(name, "dangling link");
+      return "dangling link";
     case con::file_look::folder:
-      return cannot(name, "a folder");
+      return "a folder";
     case con::file_look::pipe:
-      return cannot(name, "a pipe");
+      return "a pipe";
     case con::file_look::device:
-      return cannot(name, "a device");
+      return "a device";
     case con::file_look::socket:
-      return cannot(name, "a socket");
+      return "a socket";
     case con::file_look::other:
-      return cannot(name, "not a regular file");
+      return "not a regular file";
     case con::file_look::error:
-      return cannot(name, std::strerror(look.err));
+      return std::strerror(look.err);
     case con::file_look::regular:
-      ask((shown(name) + " exists. Overwrite? <Y/N>: ").c_str());
-      if (upper(answer_key()) != 'Y') return;  // the file stays as it was
       break;
   }
+  return nullptr;
+}
 
+bool overwrite_agreed(const char* name) {
+  ask((shown(name) + " exists. Overwrite? <Y/N>: ").c_str());
+  return upper(answer_key()) == 'Y';
+}
+
+// The design written whole, or the file left as it was and why.
+void write_keys(session& s, const char* name, const con::file_look& look) {
   std::string keys;
   append_design_keys(keys, s.d);
   con::write_result r = s.files.write(name, look, keys);
@@ -93,4 +94,25 @@ void write_design(session& s) {
     case con::write_result::unsafe:
       return cannot(name, "cannot create safely here");
   }
+}
+
+}  // namespace
+
+void write_design(session& s) {
+  char name[con::line_max + 1];
+  if (!asked_name(s, name)) return;
+  // A key file may come from anyone: its W reads the name and writes nothing.
+  if (s.writes == write_policy::none) {
+    s.write_ignored = true;
+    return;
+  }
+  if (!printable_ascii(name)) return cannot(name, "not ASCII");
+
+  // What the name is now is what Y answers for: the write goes on only if
+  // it is still that file, or still nothing.
+  const con::file_look look = s.files.look(name);
+  if (const char* why = refusal_of(look)) return cannot(name, why);
+  if (look.kind == con::file_look::regular && !overwrite_agreed(name))
+    return;  // the file stays as it was
+  write_keys(s, name, look);
 }

@@ -97,7 +97,7 @@ std::string shown(const char* name) {
   return std::string("...") + (name + n - name_shown);
 }
 
-void tell_line(bool failed, const std::string& text) {
+void tell_line(bool failed, std::string_view text) {
   con::curoff();
   if (failed) {
     bloop();
@@ -108,11 +108,9 @@ void tell_line(bool failed, const std::string& text) {
   con::clreol();
   // Every byte a glyph, a control code shown and never obeyed (a name or a
   // file's line may hold one), and never onto row 25, where the screen
-  // would scroll.
-  for (char c : text) {
-    if (con::wherey() == y + 1 && con::wherex() == con::cols) break;
-    con::put_glyph(c);
-  }
+  // would scroll: from column 1 of row y that is 2 * cols - 1 glyphs.
+  constexpr std::size_t room = 2 * con::cols - 1;
+  for (char c : text.substr(0, room)) con::put_glyph(c);
   bool ran_on = con::wherey() > y;
   wait(250);
   if (ran_on) {

@@ -50,7 +50,7 @@ void print_terrain_antenna_info(const design& d) {
   const view v(d);
   put_row(1, "TERRAIN INFO +++ Antennas: Ground, Height, Vertical Angle, Both Raised Alike");
   print_label_row(v);
-  if (v.t.known) print_row(3, "      %s", link_text(v, true).c_str());
+  if (v.t.known) print_row(3, "      %s", link_text(v, true).text);
   const site_heights sites = site_heights_of(v.t.in);
   const bool both_entered = d.entered.tx_elev && d.entered.rx_elev;
   const std::optional<vertical_angles> a = d.entered.path && both_entered

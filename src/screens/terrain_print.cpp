@@ -32,52 +32,73 @@ namespace {
 
 using namespace terrain_rows;
 
+// A text as row 3 can show it: its first width bytes, and the length of
+// the whole, which decides what fits. Kept on the stack, as the page is
+// drawn after every key.
+struct row_text {
+  char s[width + 1] = "";
+  std::size_t size = 0;
+  void add(std::string_view t) {
+    const std::size_t at = std::min<std::size_t>(size, width);
+    const std::size_t n = std::min<std::size_t>(width - at, t.size());
+    std::memcpy(s + at, t.data(), n);
+    s[at + n] = '\0';
+    size += t.size();
+  }
+};
+
 // One part of a row, in its forms from the most to the fewest words; an
 // empty form leaves the part out. The parts choose their forms in the
 // order of rank, the lowest first.
 struct row_part {
-  std::vector<std::string> forms;
-  int rank;
+  row_text forms[3];
+  int count = 0;  // none: the part is left out
+  int rank = 0;
+  void add(std::string_view form) { forms[count++].add(form); }
 };
+
+constexpr int row_parts = 5;
 
 // The parts after a lead, two blanks before each: each takes in its turn
 // its first form that leaves room for the fewest words of the parts still
 // to choose, so that the row always fits.
-std::string fitted_row(const std::string& lead, const std::vector<row_part>& parts) {
-  const auto room = [](const std::string& form) { return form.empty() ? 0 : 2 + form.size(); };
-  std::vector<const std::string*> pick(parts.size(), nullptr);
-  std::size_t used = lead.size();
+void fitted_row(const char* lead, const row_part (&parts)[row_parts], row_text& row) {
+  const auto room = [](const row_text& form) { return form.size == 0 ? 0 : 2 + form.size; };
+  const row_text* pick[row_parts] = {};
+  std::size_t used = std::strlen(lead);
   for (const row_part& p : parts)
-    if (!p.forms.empty()) used += room(p.forms.back());
-  std::vector<std::size_t> order(parts.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&parts](std::size_t a, std::size_t b) {
-    return parts[a].rank < parts[b].rank;
-  });
-  for (std::size_t i : order) {
-    if (parts[i].forms.empty()) continue;
-    used -= room(parts[i].forms.back());
-    pick[i] = &parts[i].forms.back();
-    for (const std::string& form : parts[i].forms) {
-      if (used + room(form) <= width) {
-        pick[i] = &form;
+    if (p.count > 0) used += room(p.forms[p.count - 1]);
+  // By rank, equal ranks in their order.
+  int order[row_parts];
+  for (int i = 0; i < row_parts; ++i) {
+    int j = i;
+    for (; j > 0 && parts[order[j - 1]].rank > parts[i].rank; --j) order[j] = order[j - 1];
+    order[j] = i;
+  }
+  for (const int i : order) {
+    const row_part& p = parts[i];
+    if (p.count == 0) continue;
+    used -= room(p.forms[p.count - 1]);
+    pick[i] = &p.forms[p.count - 1];
+    for (int f = 0; f < p.count; ++f) {
+      if (used + room(p.forms[f]) <= width) {
+        pick[i] = &p.forms[f];
         break;
       }
     }
     used += room(*pick[i]);
   }
-  std::string row = lead;
-  for (const std::string* form : pick) {
-    if (form == nullptr || form->empty()) continue;
-    row += "  ";
-    row += *form;
+  row.add(lead);
+  for (const row_text* form : pick) {
+    if (form == nullptr || form->size == 0) continue;
+    row.add("  ");
+    row.add(form->s);
   }
-  return row;
 }
 
-// One warning in the page's words, in full or in the fewest.
-std::string warning_text(const view& v, terrain_warning w, bool fewest) {
-  char out[96];
+// One warning in the page's words, in full or in the fewest; out holds the
+// one that is formatted.
+const char* warning_text(const view& v, terrain_warning w, bool fewest, char* out, int size) {
   switch (w) {
     case terrain_warning::tx_below_ground:
       return fewest ? below_ground_few_words(true, false) : tx_below_ground_text;
@@ -85,7 +106,7 @@ std::string warning_text(const view& v, terrain_warning w, bool fewest) {
       return fewest ? below_ground_few_words(false, true) : rx_below_ground_text;
     case terrain_warning::profile_not_path:
       if (fewest) return "profile not the path's";
-      profile_apart_line(v.t.in.length_mi, v.d.path, v.metres, out, sizeof out);
+      profile_apart_line(v.t.in.length_mi, v.d.path, v.metres, out, size);
       return out;
     case terrain_warning::filled_near_governing:
     case terrain_warning::filled_over_10_percent:
@@ -95,14 +116,26 @@ std::string warning_text(const view& v, terrain_warning w, bool fewest) {
   return data_warning_text(w, fewest);
 }
 
-// The warnings that stand, in the page's words. A profile of another path
-// comes first: it takes the verdict away. Without filled, those of the
-// points filled, which row 3 says in a part of its own.
-std::vector<std::string> warning_texts(const view& v, bool fewest, bool filled = true) {
+// The warnings that stand, in the page's words: each at most once, and
+// none but the profile's of another path formatted, so a list of fixed
+// size holds them.
+struct warning_words {
+  const char* text[terrain_warning_count] = {};
+  int count = 0;
+  char apart[96] = "";
+  warning_words() = default;
+  warning_words(const warning_words&) = delete;  // text may point into apart
+  warning_words& operator=(const warning_words&) = delete;
+};
+
+// A profile of another path comes first: it takes the verdict away.
+// Without filled, those of the points filled, which row 3 says in a part
+// of its own.
+void warning_texts(const view& v, bool fewest, bool filled, warning_words& out) {
   const terrain_warnings w = terrain_warnings_of(v.t);
-  std::vector<std::string> out;
+  const auto add = [&out](const char* text) { out.text[out.count++] = text; };
   if (w.has(terrain_warning::profile_not_path))
-    out.push_back(warning_text(v, terrain_warning::profile_not_path, fewest));
+    add(warning_text(v, terrain_warning::profile_not_path, fewest, out.apart, sizeof out.apart));
   const bool both =
       w.has(terrain_warning::tx_below_ground) && w.has(terrain_warning::rx_below_ground);
   for (int i = 0; i < w.count(); ++i) {
@@ -114,18 +147,11 @@ std::vector<std::string> warning_texts(const view& v, bool fewest, bool filled =
     // Both antennas below ground take one phrase in the fewest words.
     if (fewest && both && k == terrain_warning::rx_below_ground) continue;
     if (fewest && both && k == terrain_warning::tx_below_ground) {
-      out.emplace_back(below_ground_few_words(true, true));
+      add(below_ground_few_words(true, true));
       continue;
     }
-    out.push_back(warning_text(v, k, fewest));
+    add(warning_text(v, k, fewest, out.apart, sizeof out.apart));
   }
-  return out;
-}
-
-std::string joined(const std::vector<std::string>& texts) {
-  std::string text;
-  for (const std::string& t : texts) text += (text.empty() ? "" : ", ") + t;
-  return text;
 }
 
 // The warnings for row 3. A profile of another path takes the verdict
@@ -133,24 +159,31 @@ std::string joined(const std::vector<std::string>& texts) {
 // in the fewest words. The others follow after the figures: all in full,
 // in the fewest words, or how many there are. The info view has them all
 // in full.
-std::vector<std::string> path_warning_forms(const view& v) {
-  if (!terrain_warnings_of(v.t).has(terrain_warning::profile_not_path)) return {};
-  return {warning_text(v, terrain_warning::profile_not_path, false),
-          warning_text(v, terrain_warning::profile_not_path, true)};
+void path_warning_forms(const view& v, row_part& part) {
+  if (!terrain_warnings_of(v.t).has(terrain_warning::profile_not_path)) return;
+  char full[96];
+  part.add(warning_text(v, terrain_warning::profile_not_path, false, full, sizeof full));
+  part.add(warning_text(v, terrain_warning::profile_not_path, true, full, sizeof full));
 }
-std::vector<std::string> other_warning_forms(const view& v) {
-  std::vector<std::string> full = warning_texts(v, false, false);
-  std::vector<std::string> few = warning_texts(v, true, false);
+void other_warning_forms(const view& v, row_part& part) {
+  warning_words full, few;
+  warning_texts(v, false, false, full);
+  warning_texts(v, true, false, few);
   const bool path = terrain_warnings_of(v.t).has(terrain_warning::profile_not_path);
-  if (path) {
-    full.erase(full.begin());
-    few.erase(few.begin());
+  const int first = path ? 1 : 0;
+  if (full.count == first) return;
+  for (const warning_words* list : {&full, &few}) {
+    row_text& joined = part.forms[part.count++];
+    for (int i = first; i < list->count; ++i) {
+      if (joined.size != 0) joined.add(", ");
+      joined.add(list->text[i]);
+    }
   }
-  if (full.empty()) return {};
+  const auto n = static_cast<std::size_t>(full.count - first);
   char count[48];
-  con::format(count, sizeof count, path ? "%zu more, <I>nfo" : "%zu warning%s, <I>nfo", full.size(),
-              full.size() == 1 || path ? "" : "s");
-  return {joined(full), joined(few), count};
+  con::format(count, sizeof count, path ? "%zu more, <I>nfo" : "%zu warning%s, <I>nfo", n,
+              n == 1 || path ? "" : "s");
+  part.add(count);
 }
 
 // An azimuth, degrees in [0, 360), with two decimals: one that rounds up
@@ -163,8 +196,8 @@ void azimuth_text(char* out, std::size_t size, double deg) {
 // The sites' distance and azimuths, for row 3, in shorter words as room
 // asks: none without sites; "not used" once a typed path has replaced the
 // one they set.
-std::vector<std::string> sites_forms(const design& d) {
-  if (!d.sites.known) return {};
+void sites_forms(const design& d, row_part& part) {
+  if (!d.sites.known) return;
   const geodesic g = sites_geodesic(d.sites);
   char tx[16], rx[16], full[96], fewer[64], fewest[32];
   azimuth_text(tx, sizeof tx, g.az_tx_rx_deg);
@@ -178,14 +211,16 @@ std::vector<std::string> sites_forms(const design& d) {
   } else {
     con::format(fewest, sizeof fewest, "sites not used");
   }
-  return {full, fewer, fewest};
+  part.add(full);
+  part.add(fewer);
+  part.add(fewest);
 }
 
 // The points filled in voids of the data, for row 3 whenever there is one:
 // how many of how many, and whether one lies by the governing point, in
 // fewer words as room asks.
-std::vector<std::string> filled_forms(const view& v) {
-  if (v.t.filled == 0) return {};
+void filled_forms(const view& v, row_part& part) {
+  if (v.t.filled == 0) return;
   const bool near = terrain_warnings_of(v.t).has(terrain_warning::filled_near_governing);
   char full[96], fewer[48], fewest[24];
   filled_line(v.t.filled, v.d.profile.size(), full, sizeof full);
@@ -195,7 +230,9 @@ std::vector<std::string> filled_forms(const view& v) {
   }
   con::format(fewer, sizeof fewer, "%zu filled%s", v.t.filled, near ? " near governing" : "");
   con::format(fewest, sizeof fewest, "%zu filled", v.t.filled);
-  return {full, fewer, fewest};
+  part.add(full);
+  part.add(fewer);
+  part.add(fewest);
 }
 
 // Row 3: the picture's unit, then the length and the antennas, the
@@ -206,15 +243,25 @@ void print_unit_row(const view& v, const char* unit, bool warned) {
   // The path's warning first, then the length and the antennas, the
   // points filled, the other warnings and the sites. Points filled by the
   // governing one choose their words before the length does, as a warning.
-  const std::vector<std::string> none;
   const bool near = terrain_warnings_of(v.t).has(terrain_warning::filled_near_governing);
-  std::vector<row_part> parts;
-  parts.push_back({warned ? path_warning_forms(v) : none, 0});
-  if (v.t.known) parts.push_back({{link_text(v, true), link_text(v, false), ""}, 2});
-  parts.push_back({warned ? filled_forms(v) : none, near ? 1 : 3});
-  parts.push_back({warned ? other_warning_forms(v) : none, 4});
-  parts.push_back({sites_forms(v.d), 5});
-  put_row(3, fitted_row(lead, parts).c_str());
+  row_part parts[row_parts];
+  parts[0].rank = 0;
+  if (warned) path_warning_forms(v, parts[0]);
+  parts[1].rank = 2;
+  if (v.t.known) {
+    parts[1].add(link_text(v, true).text);
+    parts[1].add(link_text(v, false).text);
+    parts[1].add("");
+  }
+  parts[2].rank = near ? 1 : 3;
+  if (warned) filled_forms(v, parts[2]);
+  parts[3].rank = 4;
+  if (warned) other_warning_forms(v, parts[3]);
+  parts[4].rank = 5;
+  sites_forms(v.d, parts[4]);
+  row_text row;
+  fitted_row(lead, parts, row);
+  put_row(3, row.s);
 }
 
 // Rows 3 to 17: the picture with its scale, axis and legend, or why there
@@ -262,19 +309,37 @@ void optional_text(char* out, std::size_t size, int w, const std::optional<doubl
   }
 }
 
+// A figure's text, on the stack: the page is drawn after every key.
+struct figure_text {
+  char s[32];
+};
+
 // A figure in a field of w characters with one decimal, "!" when too wide.
-std::string fit_1(int w, double v) {
-  char fmt[8], text[32];
+figure_text fit_1(int w, double v) {
+  char fmt[8];
+  figure_text text{};
   con::format(fmt, sizeof fmt, "%%%d.1f", w);
-  con::format_fit(text, sizeof text, w, fmt, v);
+  con::format_fit(text.s, sizeof text.s, w, fmt, v);
   return text;
 }
 
 // A figure with one decimal in as many characters as it takes, "!" past most.
-std::string most_1(std::size_t most, double v) {
-  char text[32];
-  const int n = con::format(text, sizeof text, "%.1f", v);
-  return n >= 0 && static_cast<std::size_t>(n) <= most ? text : "!";
+figure_text most_1(std::size_t most, double v) {
+  figure_text text{};
+  const int n = con::format(text.s, sizeof text.s, "%.1f", v);
+  if (n < 0 || static_cast<std::size_t>(n) > most) con::format(text.s, sizeof text.s, "!");
+  return text;
+}
+
+// A pair of elevations in w characters: the TX figure in 7, the RX one
+// in what is left.
+void elevation_pair(char* out, std::size_t size, int w, double tx_elev, double rx_elev) {
+  const figure_text t = fit_1(7, tx_elev);
+  const figure_text r = most_1(static_cast<std::size_t>(w) - 8, rx_elev);
+  const char* tx = t.s + std::strspn(t.s, " ");
+  const std::size_t n = std::strlen(tx) + 1 + std::strlen(r.s);
+  const int pad = n < static_cast<std::size_t>(w) ? w - static_cast<int>(n) : 0;
+  con::format(out, size, "%*s%s/%s", pad, "", tx, r.s);
 }
 
 char limit_mark(bool above) {
@@ -292,24 +357,15 @@ void print_antenna_rows(const view& v) {
   optional_text(rx, sizeof rx, 6, a.rx_height);
   optional_text(both, sizeof both, 6, a.both_height);
   print_row(21, "Heights %-3s TX alone %s  RX alone %s  both at %s  raised %s",
-            v.metres ? "m:" : "ft:", tx, rx, both, fit_1(6, r.raise).c_str());
-  // A pair of elevations in w characters: the TX figure in 7, the RX one
-  // in what is left.
-  auto pair = [](int w, double tx_elev, double rx_elev) {
-    const std::string t = fit_1(7, tx_elev);
-    std::string text =
-        t.substr(t.find_first_not_of(' ')) + "/" + most_1(static_cast<std::size_t>(w) - 8, rx_elev);
-    if (text.size() < static_cast<std::size_t>(w))
-      text.insert(0, static_cast<std::size_t>(w) - text.size(), ' ');
-    return text;
-  };
-  const std::string both_elev = a.both_tx_elev && a.both_rx_elev
-                                    ? pair(15, *a.both_tx_elev, *a.both_rx_elev)
-                                    : std::string(14, ' ') + "-";
-  print_row(22, "  to enter:%s%c%s%c%s%c%s%c", fit_1(16, a.tx_elev).c_str(),
-            limit_mark(a.tx_above_limit), fit_1(16, a.rx_elev).c_str(),
-            limit_mark(a.rx_above_limit), both_elev.c_str(), limit_mark(a.both_above_limit),
-            pair(14, r.tx_elev, r.rx_elev).c_str(), limit_mark(r.above_limit));
+            v.metres ? "m:" : "ft:", tx, rx, both, fit_1(6, r.raise).s);
+  char both_elev[80] = "              -";
+  if (a.both_tx_elev && a.both_rx_elev)
+    elevation_pair(both_elev, sizeof both_elev, 15, *a.both_tx_elev, *a.both_rx_elev);
+  char raised_elev[80];
+  elevation_pair(raised_elev, sizeof raised_elev, 14, r.tx_elev, r.rx_elev);
+  print_row(22, "  to enter:%s%c%s%c%s%c%s%c", fit_1(16, a.tx_elev).s, limit_mark(a.tx_above_limit),
+            fit_1(16, a.rx_elev).s, limit_mark(a.rx_above_limit), both_elev,
+            limit_mark(a.both_above_limit), raised_elev, limit_mark(r.above_limit));
 }
 
 // Rows 18 to 22: the verdicts, the governing obstruction, the diffraction
@@ -397,14 +453,14 @@ void print_advice_row(int r, const char* name, const shown_advice& a) {
   // An elevation takes at most seven characters.
   auto elev = [](double e) { return most_1(7, e); };
   if (a.both_tx_elev && a.both_rx_elev) {
-    con::format(both_elev, sizeof both_elev, " (%s/%s%s)", elev(*a.both_tx_elev).c_str(),
-                elev(*a.both_rx_elev).c_str(), a.both_above_limit ? "!" : "");
+    con::format(both_elev, sizeof both_elev, " (%s/%s%s)", elev(*a.both_tx_elev).s,
+                elev(*a.both_rx_elev).s, a.both_above_limit ? "!" : "");
   } else {
     both_elev[0] = '\0';
   }
-  print_row(r, "%-3s TX %s (%s%s)  RX %s (%s%s)  both %s%s", name, tx, elev(a.tx_elev).c_str(),
-            a.tx_above_limit ? "!" : "", rx, elev(a.rx_elev).c_str(), a.rx_above_limit ? "!" : "",
-            both, both_elev);
+  print_row(r, "%-3s TX %s (%s%s)  RX %s (%s%s)  both %s%s", name, tx, elev(a.tx_elev).s,
+            a.tx_above_limit ? "!" : "", rx, elev(a.rx_elev).s, a.rx_above_limit ? "!" : "", both,
+            both_elev);
 }
 
 // A profile from tiles says where it came from, its warnings after "; ".
@@ -447,18 +503,35 @@ bool any_above_limit(const terrain_summary& s) {
 
 constexpr char above_limit_text[] = "! above the entry limit of 6562 ft (2000 m)";
 
+// The next of the tiles' own warnings ("; " between them), taken off tiles.
+std::string_view next_tile_warning(std::string_view& tiles) {
+  const std::size_t at = tiles.find("; ");
+  const std::string_view w = tiles.substr(0, at);
+  tiles = at == std::string_view::npos ? std::string_view{} : tiles.substr(at + 2);
+  return w;
+}
+
 // Each warning the profile and the antennas give, in words, with what the
 // tiles had to say and the mark of an elevation beyond the entry limit.
 std::vector<std::string> warnings_list(const view& v) {
-  std::vector<std::string> out = warning_texts(v, false);
-  std::string_view tiles = origin_warnings(v.d.profile);
-  while (!tiles.empty()) {
-    const std::size_t at = tiles.find("; ");
-    out.emplace_back(tiles.substr(0, at));
-    tiles = at == std::string_view::npos ? std::string_view{} : tiles.substr(at + 2);
-  }
+  warning_words words;
+  warning_texts(v, false, true, words);
+  std::vector<std::string> out(words.text, words.text + words.count);
+  for (std::string_view tiles = origin_warnings(v.d.profile); !tiles.empty();)
+    out.emplace_back(next_tile_warning(tiles));
   if (any_above_limit(v.t.s)) out.emplace_back(above_limit_text);
   return out;
+}
+
+// How many warnings_list holds, counted where the page is drawn after
+// every key without building the list.
+std::size_t warning_count(const view& v) {
+  warning_words words;
+  warning_texts(v, false, true, words);
+  auto n = static_cast<std::size_t>(words.count);
+  for (std::string_view tiles = origin_warnings(v.d.profile); !tiles.empty(); ++n)
+    next_tile_warning(tiles);
+  return n + (any_above_limit(v.t.s) ? 1 : 0);
 }
 
 void print_advice(const view& v) {
@@ -476,11 +549,11 @@ void print_info_figures(const view& v) {
   } else {
     put_row(4, "DIFFRACTION  none: no point of the profile between the sites");
   }
-  const std::vector<std::string> warnings = warnings_list(v);
-  if (warnings.empty()) {
+  const std::size_t warnings = warning_count(v);
+  if (warnings == 0) {
     put_row(16, "WARNINGS none");
   } else {
-    print_row(16, "WARNINGS %zu: on page 2", warnings.size());
+    print_row(16, "WARNINGS %zu: on page 2", warnings);
   }
   if (any_above_limit(v.t.s)) put_row(17, above_limit_text);
   print_advice(v);
@@ -591,7 +664,7 @@ void print_terrain_info(const design& d, int page) {
   put_row(1, page == 0 ? "TERRAIN INFO +++ Diffraction at Each K, Margins, Antennas by Criterion"
                        : "TERRAIN INFO +++ The Profile, Its Sites and Its Warnings");
   print_label_row(v);
-  if (v.t.known) print_row(3, "      %s", link_text(v, true).c_str());
+  if (v.t.known) print_row(3, "      %s", link_text(v, true).text);
   if (page == 1) {
     print_info_profile(v);
     return;

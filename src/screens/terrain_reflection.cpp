@@ -124,7 +124,7 @@ void print_reflection(const design& d) {
   const view v(d);
   put_row(1, "REFLECTION +++ Where the Ground Mirrors the Beam: Point, Delay, Diversity");
   print_label_row(v);
-  if (v.t.known) print_row(3, "      %s", link_text(v, true).c_str());
+  if (v.t.known) print_row(3, "      %s", link_text(v, true).text);
   const std::optional<reflection>& got = v.t.refl;
   if (!got) {
     put_row(5, "  No reflecting stretch: <R> on the terrain page gives one.");

@@ -32,19 +32,22 @@ void print_label_row(const view& v) {
   print_row(2, "  STL System: %-50.50s%s GHz", v.d.label, f);
 }
 
-std::string link_text(const view& v, bool both_units) {
+link_line link_text(const view& v, bool both_units) {
   const double l = v.t.in.length_mi;
-  char mi[16], km[16], tx[16], rx[16], text[80];
+  char mi[16], km[16], tx[16], rx[16];
+  link_line line{};
+  char* text = line.text;
   con::format_fit(mi, sizeof mi, 5, "%5.1f", l);
   con::format_fit(km, sizeof km, 5, "%5.1f", l * km_per_mile_shown);
   con::format_fit(tx, sizeof tx, 4, "%4.0f", v.d.tx_elev * v.unit);
   con::format_fit(rx, sizeof rx, 4, "%4.0f", v.d.rx_elev * v.unit);
   if (both_units) {
-    con::format(text, sizeof text, "%s mi %s km  TX %s RX %s %s", mi, km, tx, rx, v.h);
+    con::format(text, sizeof line.text, "%s mi %s km  TX %s RX %s %s", mi, km, tx, rx, v.h);
   } else {
-    con::format(text, sizeof text, "%s %s  TX %s RX %s %s", v.metres ? km : mi, v.x, tx, rx, v.h);
+    con::format(text, sizeof line.text, "%s %s  TX %s RX %s %s", v.metres ? km : mi, v.x, tx, rx,
+                v.h);
   }
-  return text;
+  return line;
 }
 
 }  // namespace terrain_rows

@@ -42,7 +42,11 @@ struct view {
 // figures are known.
 void print_label_row(const view& v);
 // The profile's length and the two antenna elevations, with the length in
-// both units (long) or in the page's (short).
-std::string link_text(const view& v, bool both_units);
+// both units (long) or in the page's (short), in a buffer of its own as
+// every view draws it after every key.
+struct link_line {
+  char text[80];
+};
+link_line link_text(const view& v, bool both_units);
 
 }  // namespace terrain_rows

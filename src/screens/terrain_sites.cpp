@@ -94,6 +94,75 @@ std::string origin_of(const dem::profile& got) {
   return text;
 }
 
+// The ground along the sites' geodesic, from the tiles of folder.
+dem::profile sampled(const site_coordinates& at, const session& s, const std::string& folder) {
+  const geodesic_line line(at.tx_lat_deg, at.tx_lon_deg, at.rx_lat_deg, at.rx_lon_deg);
+  const dem::path path{{at.tx_lat_deg, at.tx_lon_deg},
+                       {at.rx_lat_deg, at.rx_lon_deg},
+                       line.inverse().s12_m,
+                       [&line](double s_m) {
+                         dem::lat_lon p{};
+                         line.position(s_m, p.lat_deg, p.lon_deg);
+                         return p;
+                       }};
+  dem::options o;
+  o.stoppable = true;  // Esc, Ctrl-C and a hang-up stop it
+  return dem::sample_profile(path, s.files, folder, o);
+}
+
+// A profile from the tiles refused as a CSV's would be: its length against
+// the path, its heights within a profile's limits. 0 when it may be taken.
+int refusal_of(session& s, const dem::profile& got) {
+  const design& d = s.d;
+  const profile_status fits = length_check(got.points.back().distance_mi, d.path, d.terrain_metric);
+  if (!fits.ok) return failed(s, fits.text);
+  for (const dem::point& p : got.points) {
+    if (const char* why = height_limit_message({p.distance_mi, p.ground_ft, p.obstacle_ft})) {
+      return failed(s, tile_height_refusal(p.distance_mi, d.terrain_metric, why));
+    }
+  }
+  return 0;
+}
+
+bool replace_agreed(const design& d, const dem::profile& got) {
+  if (d.profile.empty()) return true;
+  char question[80];
+  con::format(question, sizeof question,
+              "Replace the %zu points with %zu from the tiles? <Y/N>: ", d.profile.size(),
+              got.points.size());
+  ask(question);
+  return upper(answer_key()) == 'Y';
+}
+
+void take_profile(session& s, const dem::profile& got) {
+  design& d = s.d;
+  d.profile.clear();
+  for (const dem::point& p : got.points)
+    d.profile.append({p.distance_mi, p.ground_ft, p.obstacle_ft, p.filled});
+  d.profile.set_source(profile_source::tiles, origin_of(got));
+  d.profile.set_undersampled(got.undersampled);
+  // What the command row adds after the origin, a key file says on stderr:
+  // a file of the folder refused, and why, even when another covered.
+  if (!s.interactive) s.notes.insert(s.notes.end(), got.warnings.begin(), got.warnings.end());
+}
+
+// The new profile drawn first, so that the line saying where it came
+// from stands under its picture, with what the data leaves in doubt.
+void show_taken(const design& d, const dem::profile& got) {
+  if (!con::output_discarded()) print_terrain_figures(d);
+  std::string told = d.profile.origin();
+  const terrain_warnings w = terrain_warnings_of(compute_terrain_figures(d));
+  bool doubt = !got.warnings.empty();
+  for (terrain_warning data :
+       {terrain_warning::filled_near_governing, terrain_warning::filled_over_10_percent,
+        terrain_warning::undersampled}) {
+    if (!w.has(data)) continue;
+    told += std::string("; ") + data_warning_text(data, false);
+    doubt = true;
+  }
+  tell_line(doubt, told);
+}
+
 }  // namespace
 
 int enter_sites(design& d) {
@@ -123,61 +192,13 @@ int sample_tiles(session& s) {
   if (!d.sites.known) return failed(s, no_sites_yet);
   std::string folder;
   if (int c = tiles_folder(s, folder); c != 0) return c;
-
-  const site_coordinates& at = d.sites;
-  const geodesic_line line(at.tx_lat_deg, at.tx_lon_deg, at.rx_lat_deg, at.rx_lon_deg);
-  const dem::path path{{at.tx_lat_deg, at.tx_lon_deg},
-                       {at.rx_lat_deg, at.rx_lon_deg},
-                       line.inverse().s12_m,
-                       [&line](double s_m) {
-                         dem::lat_lon p{};
-                         line.position(s_m, p.lat_deg, p.lon_deg);
-                         return p;
-                       }};
-  dem::options o;
-  o.stoppable = true;  // Esc, Ctrl-C and a hang-up stop it
-  const dem::profile got = dem::sample_profile(path, s.files, folder, o);
+  const dem::profile got = sampled(d.sites, s, folder);
   if (!got.error.empty()) return failed(s, got.error, got.warnings);
   // A folder that gave a profile is offered next time; one that failed is not.
   if (s.interactive) s.dem = folder;
-  const profile_status fits = length_check(got.points.back().distance_mi, d.path, d.terrain_metric);
-  if (!fits.ok) return failed(s, fits.text);
-  // The data's heights within a profile's limits, as a CSV's are.
-  for (const dem::point& p : got.points) {
-    if (const char* why = height_limit_message({p.distance_mi, p.ground_ft, p.obstacle_ft})) {
-      return failed(s, tile_height_refusal(p.distance_mi, d.terrain_metric, why));
-    }
-  }
-
-  if (!d.profile.empty()) {
-    char question[80];
-    con::format(question, sizeof question,
-                "Replace the %zu points with %zu from the tiles? <Y/N>: ", d.profile.size(),
-                got.points.size());
-    ask(question);
-    if (upper(answer_key()) != 'Y') return err::cancelled;
-  }
-  d.profile.clear();
-  for (const dem::point& p : got.points)
-    d.profile.append({p.distance_mi, p.ground_ft, p.obstacle_ft, p.filled});
-  d.profile.set_source(profile_source::tiles, origin_of(got));
-  d.profile.set_undersampled(got.undersampled);
-  // What the command row adds after the origin, a key file says on stderr:
-  // a file of the folder refused, and why, even when another covered.
-  if (!s.interactive) s.notes.insert(s.notes.end(), got.warnings.begin(), got.warnings.end());
-  // The new profile drawn first, so that the line saying where it came
-  // from stands under its picture, with what the data leaves in doubt.
-  if (!con::output_discarded()) print_terrain_figures(d);
-  std::string told = d.profile.origin();
-  const terrain_warnings w = terrain_warnings_of(compute_terrain_figures(d));
-  bool doubt = !got.warnings.empty();
-  for (terrain_warning data :
-       {terrain_warning::filled_near_governing, terrain_warning::filled_over_10_percent,
-        terrain_warning::undersampled}) {
-    if (!w.has(data)) continue;
-    told += std::string("; ") + data_warning_text(data, false);
-    doubt = true;
-  }
-  tell_line(doubt, told);
+  if (int c = refusal_of(s, got); c != 0) return c;
+  if (!replace_agreed(d, got)) return err::cancelled;
+  take_profile(s, got);
+  show_taken(d, got);
   return 0;
 }

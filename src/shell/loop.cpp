@@ -49,6 +49,107 @@ void draw_footer(const page& p, const design& d) {
   if (p.footer != nullptr && !con::output_discarded()) p.footer(d);
 }
 
+// Which page has the keys, and the pages under it.
+struct page_stack {
+  const page* current = nullptr;
+  opened_page opened[max_open_pages];
+  int depth = 0;  // how many of them
+};
+
+void recalculate(const page& p, session& s) {
+  con::curoff();
+  // A report shows no screen: its figures come from the design at the end.
+  if (!con::output_discarded()) {
+    p.recalculate(s.d);
+    if (s.interactive) draw_footer(p, s.d);
+  }
+  p.print_prompt();
+  con::curon();
+}
+
+void open_page(page_stack& pages, const page* to, const session& s) {
+  if (pages.depth == max_open_pages) {
+    pages.current->print_prompt();
+    return;
+  }
+  opened_page& o = pages.opened[pages.depth++];
+  con::gettext(1, 1, con::cols, con::rows, &o.under);
+  o.was = pages.current;
+  pages.current = to;
+  if (!con::output_discarded()) to->print(s.d);
+  to->print_prompt();
+  con::curon();
+}
+
+void leave_page(page_stack& pages, const session& s) {
+  // The home page was opened over nothing: Esc there only redraws the prompt.
+  if (pages.depth > 0) {
+    const opened_page& o = pages.opened[--pages.depth];
+    con::puttext(1, 1, con::cols, con::rows, &o.under);
+    if (pages.current->leave != nullptr && !con::output_discarded()) {
+      con::curoff();
+      pages.current->leave(s.d);
+      con::curon();
+    }
+    pages.current = o.was;
+    if (s.interactive) {
+      con::curoff();
+      draw_footer(*pages.current, s.d);
+      con::curon();
+    }
+  }
+  pages.current->print_prompt();
+}
+
+void restart(page_stack& pages, session& s, const page& home) {
+  clear_design(s.d);
+  s.kept = design{};
+  s.opened_short = false;
+  s.name.clear();
+  pages.depth = 0;
+  pages.current = &home;
+  home.print(s.d);
+}
+
+// What the action's reaction asks, done on the page that has the keys.
+// False once it asks to quit.
+bool carry_out(const reaction& r, page_stack& pages, session& s, const page& home) {
+  const page& current = *pages.current;
+  switch (r.what) {
+    case next::prompt:
+      current.print_prompt();
+      break;
+    case next::recalculate:
+      recalculate(current, s);
+      break;
+    case next::error:
+      data_err(r.code);
+      current.print_prompt();
+      break;
+    case next::help:
+      if (current.help.pages > 0) show_help(current.help);
+      current.print_prompt();
+      break;
+    case next::open:
+      open_page(pages, r.to, s);
+      break;
+    case next::leave:
+      leave_page(pages, s);
+      break;
+    case next::open_design:
+      open_design(s, s.opening.c_str(), false);
+      current.print_prompt();
+      break;
+    case next::restart:
+      restart(pages, s, home);
+      break;
+    case next::quit:
+      con::clrscr();
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void open_design(session& s, const char* name, bool missing_is_new) {
@@ -89,87 +190,17 @@ int command_loop(session& s, const char* open_name, const page& home) {
     open_design(s, open_name, true);
     home.print_prompt();
   }
-  const page* current = &home;
-  opened_page opened[max_open_pages];
-  int depth = 0;  // how many of them
+  page_stack pages;
+  pages.current = &home;
   for (;;) {
     if (con::input_ended()) {
       // A key file's screen is seen once, as its keys end: its footer then.
       // (Keys that end inside a command leave the screen as the command
       // left it, which may be another: the help.)
-      if (!s.interactive) draw_footer(*current, s.d);
+      if (!s.interactive) draw_footer(*pages.current, s.d);
       return keys_ended;
     }
-    reaction r = current->keys->by_code[con::getche() & 0xff](s);
-    switch (r.what) {
-      case next::prompt:
-        current->print_prompt();
-        break;
-      case next::recalculate:
-        con::curoff();
-        // A report shows no screen: its figures come from the design at the end.
-        if (!con::output_discarded()) {
-          current->recalculate(s.d);
-          if (s.interactive) draw_footer(*current, s.d);
-        }
-        current->print_prompt();
-        con::curon();
-        break;
-      case next::error:
-        data_err(r.code);
-        current->print_prompt();
-        break;
-      case next::help:
-        if (current->help.pages > 0) show_help(current->help);
-        current->print_prompt();
-        break;
-      case next::open:
-        if (depth == max_open_pages) {
-          current->print_prompt();
-          break;
-        }
-        con::gettext(1, 1, con::cols, con::rows, &opened[depth].under);
-        opened[depth++].was = current;
-        current = r.to;
-        if (!con::output_discarded()) current->print(s.d);
-        current->print_prompt();
-        con::curon();
-        break;
-      case next::leave:
-        // The home page was opened over nothing: Esc there only redraws the prompt.
-        if (depth > 0) {
-          const opened_page& o = opened[--depth];
-          con::puttext(1, 1, con::cols, con::rows, &o.under);
-          if (current->leave != nullptr && !con::output_discarded()) {
-            con::curoff();
-            current->leave(s.d);
-            con::curon();
-          }
-          current = o.was;
-          if (s.interactive) {
-            con::curoff();
-            draw_footer(*current, s.d);
-            con::curon();
-          }
-        }
-        current->print_prompt();
-        break;
-      case next::open_design:
-        open_design(s, s.opening.c_str(), false);
-        current->print_prompt();
-        break;
-      case next::restart:
-        clear_design(s.d);
-        s.kept = design{};
-        s.opened_short = false;
-        s.name.clear();
-        depth = 0;
-        current = &home;
-        home.print(s.d);
-        break;
-      case next::quit:
-        con::clrscr();
-        return 0;
-    }
+    const reaction r = pages.current->keys->by_code[con::getche() & 0xff](s);
+    if (!carry_out(r, pages, s, home)) return 0;
   }
 }

@@ -28,7 +28,7 @@ std::string shown(const char* name);
 // its messages, with the error sound when failed, else one bell. Every byte
 // shows as its glyph; a long one runs on to the next row, never onto row 25,
 // and that row is cleared after.
-void tell_line(bool failed, const std::string& text);
+void tell_line(bool failed, std::string_view text);
 
 // "DATA ERROR: " and text on the command row for the usual moment, with the
 // error bell, as every refusal of a page's entry is shown: err::reported.
