@@ -1,4 +1,5 @@
 // The screen half of the console: 80x25 cells with teletype output.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
@@ -160,6 +161,26 @@ void put_glyph(int c) {
     new_line();
   } else {
     ++st.scr.cx;
+  }
+}
+
+void put_glyphs(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t room = static_cast<std::size_t>(cols - st.scr.cx + 1);
+    const std::size_t n = std::min(room, text.size());
+    if (!st.discarding) {
+      cell* row = st.scr.cells[st.scr.cy - 1] + (st.scr.cx - 1);
+      for (std::size_t i = 0; i < n; ++i)
+        row[i] = cell{static_cast<std::uint8_t>(text[i]), normal_attr};
+      st.marks |= row_bit(st.scr.cy);
+    }
+    // Past column 80 the cursor goes on to the next row, as put_glyph's does.
+    if (n == room) {
+      new_line();
+    } else {
+      st.scr.cx += static_cast<int>(n);
+    }
+    text.remove_prefix(n);
   }
 }
 

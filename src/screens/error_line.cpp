@@ -2,7 +2,9 @@
 // bell (or the bell) and one line on the command row, left up for a moment.
 #include "screens/error_line.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/number_format.h"
@@ -110,7 +112,7 @@ void tell_line(bool failed, std::string_view text) {
   // file's line may hold one), and never onto row 25, where the screen
   // would scroll: from column 1 of row y that is 2 * cols - 1 glyphs.
   constexpr std::size_t room = 2 * con::cols - 1;
-  for (char c : text.substr(0, room)) con::put_glyph(c);
+  con::put_glyphs(text.substr(0, room));
   bool ran_on = con::wherey() > y;
   wait(250);
   if (ran_on) {
@@ -193,9 +195,30 @@ void written_to(const char* name) {
 void path_off_profile(double profile_mi, double path_mi, bool metric) {
   const double unit = metric ? km_per_mile_shown : 1.0;
   const char* name = metric ? "km" : "mi";
-  char text[128];
-  con::format(text, sizeof text,
-              "PATH TAKEN; profile ends at %.2f %s, path is %.2f %s (more than 1 %%)",
-              profile_mi * unit, name, path_mi * unit, name);
-  tell_line(false, text);
+  // The text of "PATH TAKEN; profile ends at %.2f %s, path is %.2f %s (more
+  // than 1 %%)", put together piece by piece: it is told after every path
+  // typed over a profile, and the two numbers are all it formats.
+  char text[160];
+  std::size_t n = 0;
+  auto put = [&](std::string_view piece) {
+    piece = piece.substr(0, sizeof text - n);
+    std::memcpy(text + n, piece.data(), piece.size());
+    n += piece.size();
+  };
+  auto put_length = [&](double v) {
+    char digits[40];  // a length of the path's or a profile's range, or less
+    const int len = con::format_fixed(digits, sizeof digits, v, 0, 2);
+    put(std::string_view(
+        digits, static_cast<std::size_t>(std::clamp(len, 0, static_cast<int>(sizeof digits) - 1))));
+  };
+  put("PATH TAKEN; profile ends at ");
+  put_length(profile_mi * unit);
+  put(" ");
+  put(name);
+  put(", path is ");
+  put_length(path_mi * unit);
+  put(" ");
+  put(name);
+  put(" (more than 1 %)");
+  tell_line(false, std::string_view(text, n));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "console/backend.h"
 #include "console/cells.h"
@@ -48,6 +49,8 @@ void cputs(const char* s);
 void cput_number_at(int x, int y, const char* fmt, double v);
 // Shows code c as its glyph, control codes included, and advances.
 void put_glyph(int c);
+// put_glyph for each byte of text in turn, a row's run of them at once.
+void put_glyphs(std::string_view text);
 
 // Save and restore the cells of a rectangle, columns left to right and rows
 // top to bottom, into and from buf: character then attribute for each cell,
