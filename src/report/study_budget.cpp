@@ -1,9 +1,9 @@
 // The study's judgement: the verdict with every reason, the one link budget
 // it rests on, and the reliability figures behind it.
-#include <cstdio>
 
 #include "calc/methods.h"
 #include "calc/verdict.h"
+#include "console/number_format.h"
 #include "model/analysis.h"
 #include "model/units.h"
 #include "report/field_lookup.h"
@@ -35,8 +35,8 @@ cell missing_names(const missing_values& m) {
   cell c{};
   std::size_t used = 0;
   for (int i = 0; i < m.n; ++i)
-    used += static_cast<std::size_t>(std::snprintf(c.text + used, sizeof c.text - used, "%s%s",
-                                                   i > 0 ? ", " : "", link_value_name(m.v[i])));
+    used += static_cast<std::size_t>(con::format(c.text + used, sizeof c.text - used, "%s%s",
+                                                 i > 0 ? ", " : "", link_value_name(m.v[i])));
   return c;
 }
 
@@ -146,7 +146,7 @@ void budget_block(html_out& o, const report_view& v) {
   };
   const bool main_known = v.f.main.known;
   char wfmt[24];
-  std::snprintf(wfmt, sizeof wfmt, "%%.%df W", watt_decimals(d.tx_pwr));
+  con::format(wfmt, sizeof wfmt, "%%.%df W", watt_decimals(d.tx_pwr));
   const cell pwr = value(fig::tx_power_dbm, "%.1f dBm");
   const cell w = figure_cell(v, fig::tx_power_w, wfmt);
   o.row({"TX power", w.text[0] != '\0' ? printed("%s (%s)", pwr.text, w.text).text : pwr.text});
@@ -178,7 +178,7 @@ void budget_block(html_out& o, const report_view& v) {
              ? printed("%s (%.1f \u00b5V)", rcv.text, uv_of_dbm(a.net.received_dbm)).text
              : "-"});
   char ufmt[24];
-  std::snprintf(ufmt, sizeof ufmt, "%%.%df \u00b5V", uv_decimals(d.rx_sens));
+  con::format(ufmt, sizeof ufmt, "%%.%df \u00b5V", uv_decimals(d.rx_sens));
   const cell sens = value(fig::rx_sensitivity_dbm, "%.1f dBm");
   const cell uv = figure_cell(v, fig::rx_sensitivity_uv, ufmt);
   o.row({"RX sensitivity",

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "calc/terrain_heights.h"
+#include "console/number_format.h"
 #include "model/units.h"
 #include "report/field_lookup.h"
 #include "report/markup.h"
@@ -160,12 +160,12 @@ void axes(svg_out& o, const scales& s, bool metric) {
   o.raw("</g>\n<g id=\"scales\" font-size=\"12\" fill=\"#000\">\n");
   const int dd = tick_decimals(dstep);
   for (double x = 0; x <= l + 1e-9; x += dstep) {
-    std::snprintf(t, sizeof t, "%.*f", dd, x);
+    con::format(t, sizeof t, "%.*f", dd, x);
     o.label(s.x(x / s.du), plot_bottom + 19, "middle", t);
   }
   o.label(plot_right + 30, plot_bottom + 19, "middle", metric ? "km" : "mi");
   for (double h = std::ceil(s.lo / step) * step; h <= s.hi + 1e-9; h += step) {
-    std::snprintf(t, sizeof t, "%.0f", h);
+    con::format(t, sizeof t, "%.0f", h);
     o.label(plot_left - 9, s.y(h / s.hu) + 4, "end", t);
   }
   o.label(plot_left, plot_top - 6, "middle", metric ? "m" : "ft");
@@ -177,10 +177,10 @@ void axes(svg_out& o, const scales& s, bool metric) {
 // figure in metres and kilometres.
 void scale_words(char* t, std::size_t size, const scales& s, bool metric) {
   if (metric) {
-    std::snprintf(t, size, "Scale in m and km; top %.0f m, path %.1f km", s.hi, s.l_mi * s.du);
+    con::format(t, size, "Scale in m and km; top %.0f m, path %.1f km", s.hi, s.l_mi * s.du);
   } else {
-    std::snprintf(t, size, "Scale in ft and mi; top %.0f ft = %.1f m, path %.1f mi = %.1f km", s.hi,
-                  s.hi * m_per_ft_shown, s.l_mi, s.l_mi * km_per_mile_shown);
+    con::format(t, size, "Scale in ft and mi; top %.0f ft = %.1f m, path %.1f mi = %.1f km", s.hi,
+                s.hi * m_per_ft_shown, s.l_mi, s.l_mi * km_per_mile_shown);
   }
 }
 
@@ -323,7 +323,7 @@ void towers(svg_out& o, const scales& s, const terrain_inputs& in, bool metric) 
     out += tower_stroke;
     out += "\" stroke-width=\"3\"/>\n";
     char t[48];
-    std::snprintf(t, sizeof t, "%s %.1f %s", e.name, *e.site.height_ft * s.hu, metric ? "m" : "ft");
+    con::format(t, sizeof t, "%s %.1f %s", e.name, *e.site.height_ft * s.hu, metric ? "m" : "ft");
     o.label(e.label_x, std::max(plot_top + 12, s.y(e.elev_ft) - 6), e.anchor, t);
   }
   o.raw("</g>\n");
@@ -370,8 +370,8 @@ void draw_profile(std::string& out, const report_view& v, const svg_options& opt
   clearance_line(sum, cl, sizeof cl);
   governing_line(sum, gov, sizeof gov, opt.metric);
   char zone_words[48], earth_words[48];
-  std::snprintf(zone_words, sizeof zone_words, "%.1f F1 at %s", crit.f1_fraction, criterion_k(c));
-  std::snprintf(earth_words, sizeof earth_words, "earth at %s", criterion_k(c));
+  con::format(zone_words, sizeof zone_words, "%.1f F1 at %s", crit.f1_fraction, criterion_k(c));
+  con::format(earth_words, sizeof earth_words, "earth at %s", criterion_k(c));
 
   std::string desc = "Terrain profile drawn at criterion ";
   desc += criterion_title(c);
@@ -518,23 +518,23 @@ void draw_profile(std::string& out, const report_view& v, const svg_options& opt
   }
   if (sum.governing.any) {
     const governing_point& g = sum.governing;
-    std::snprintf(t, sizeof t, "governing %.1f %s %c %.1f %s  ", g.x_mi * s.du,
-                  opt.metric ? "km" : "mi", terrain_criteria[g.criterion].name, g.margin_ft * s.hu,
-                  opt.metric ? "m" : "ft");
+    con::format(t, sizeof t, "governing %.1f %s %c %.1f %s  ", g.x_mi * s.du,
+                opt.metric ? "km" : "mi", terrain_criteria[g.criterion].name, g.margin_ft * s.hu,
+                opt.metric ? "m" : "ft");
     figures_words += t;
   }
-  std::snprintf(t, sizeof t, "Lb %.1f/%.1f/%.1f dB", sum.diff[0].l_b_db, sum.diff[1].l_b_db,
-                sum.diff[2].l_b_db);
+  con::format(t, sizeof t, "Lb %.1f/%.1f/%.1f dB", sum.diff[0].l_b_db, sum.diff[1].l_b_db,
+              sum.diff[2].l_b_db);
   figures_words += t;
   // The margin with terrain, as the JSON has it: none while the fade margin is none.
   const int margin_row = field_row(fig::terrain_fade_margin_db);
   if (field_known(v, margin_row)) {
-    std::snprintf(t, sizeof t, "  fade margin %.1f dB", field_number(v, margin_row));
+    con::format(t, sizeof t, "  fade margin %.1f dB", field_number(v, margin_row));
     figures_words += t;
   }
   if (mirror != nullptr) {
-    std::snprintf(t, sizeof t, "  reflection (dotted) at %.1f %s", mirror->distance_mi * s.du,
-                  opt.metric ? "km" : "mi");
+    con::format(t, sizeof t, "  reflection (dotted) at %.1f %s", mirror->distance_mi * s.du,
+                opt.metric ? "km" : "mi");
     figures_words += t;
   }
   out +=
@@ -640,11 +640,11 @@ void draw_flat(std::string& out, report_view& v, const svg_options& opt) {
   o.label(plot_left, 458, "start", t);
   out +=
       "</g>\n<text id=\"figures\" x=\"60\" y=\"476\" font-size=\"12\" style=\"white-space:pre\">";
-  std::snprintf(t, sizeof t,
-                "Flat earth, no profile: the highest obstacle each criterion clears; "
-                "lowest of a, b, c %.1f %s at %.0f %%",
-                field_number(v, lowest_row) * s.hu, opt.metric ? "m" : "ft",
-                field_number(v, lowest_at_row));
+  con::format(t, sizeof t,
+              "Flat earth, no profile: the highest obstacle each criterion clears; "
+              "lowest of a, b, c %.1f %s at %.0f %%",
+              field_number(v, lowest_row) * s.hu, opt.metric ? "m" : "ft",
+              field_number(v, lowest_at_row));
   o.text(t);
   out += "</text>\n";
   close_svg(o, title);
