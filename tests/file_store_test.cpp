@@ -413,6 +413,61 @@ TEST_F(file_store, a_folder_that_cannot_be_written_fails_and_changes_nothing) {
   EXPECT_EQ(inside, std::vector<std::string>{"old.keys"});  // no temporary file
 }
 
+// ---- What reaches the disk ----
+
+// A store that counts its syncs, and can fail the first one.
+class synced_files : public con::real_files {
+ public:
+  int syncs = 0;
+  int fail_with = 0;  // an errno for the file's sync, or 0
+
+ protected:
+  int sync(int fd) override {
+    ++syncs;
+    if (fail_with != 0) return fail_with;
+    return real_files::sync(fd);
+  }
+};
+
+// A design written with W is synced, the file before it takes its name and
+// the folder after, so a power loss leaves the old design or the new one;
+// a drawing or a study beside its key file can be made again, and is not.
+TEST_F(file_store, a_design_is_synced_and_a_report_beside_its_key_file_is_not) {
+  struct row {
+    const char* what;
+    bool itself;
+    bool old_there;
+    int syncs;
+  };
+  for (const row& r :
+       {row{"W, a new name", false, false, 2}, row{"W, replacing", false, true, 2},
+        row{"a report, a new name", true, false, 0}, row{"a report, replacing", true, true, 0}}) {
+    SCOPED_TRACE(r.what);
+    clear();
+    if (r.old_there) dir_.write("f", "old\n");
+    synced_files s;
+    const std::string name = at("f");
+    write_result w = r.itself ? s.write_itself(name.c_str(), s.look_itself(name.c_str()), "new\n")
+                              : s.write(name.c_str(), s.look(name.c_str()), "new\n");
+    EXPECT_EQ(w.kind, write_result::written);
+    EXPECT_EQ(s.syncs, r.syncs);
+    EXPECT_EQ(dir_.read("f"), "new\n");
+  }
+}
+
+// A sync that fails is a write that fails: the old design stays as it was
+// and no temporary file is left.
+TEST_F(file_store, a_failed_sync_fails_the_write_and_changes_nothing) {
+  dir_.write("old.keys", "old\n");
+  synced_files s;
+  s.fail_with = EIO;
+  const std::string name = at("old.keys");
+  write_result w = s.write(name.c_str(), s.look(name.c_str()), "new\n");
+  EXPECT_EQ(w.kind, write_result::failed);
+  EXPECT_EQ(w.err, EIO);
+  EXPECT_EQ(folder(), "old.keys \"old\n\"\n");
+}
+
 // ---- Signals ----
 
 // A write that stops part way until the test lets it go.

@@ -17,7 +17,7 @@ budget link_budget(const design& d) {
   budget b{};
   // The link values are floats: widened first, so that the logarithms are
   // the double ones, not the float overloads.
-  b.loss = static_cast<float>(20 * std::log(double{d.frq}) / ln10 + 96.6 +
+  b.loss = static_cast<float>(20 * std::log(double{d.frq}) / ln10 + free_space_db_ghz_mi +
                               20 * std::log(double{d.path}) / ln10);
   b.rx_sig = static_cast<float>((double{d.tx_ant} + d.rx_ant + d.tx_pwr) +
                                 (double{d.tx_line} + d.rx_line - b.loss));

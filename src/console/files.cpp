@@ -236,6 +236,10 @@ long real_files::put(int fd, const char* bytes, unsigned long n) {
 
 void real_files::checked(const char*) {}
 
+int real_files::sync(int fd) {
+  return fsync(fd) == 0 ? 0 : errno;
+}
+
 int real_files::rename_in(int dir, const char* from, const char* to, place how) {
 #if defined(__APPLE__)
   unsigned flags = how == place::exchange ? RENAME_SWAP : RENAME_EXCL;
@@ -282,7 +286,7 @@ write_result real_files::write(const char* name, const file_look& asked, std::st
   } else if (errno != ENOENT) {
     return failed(errno);
   }
-  return write_to(name, target, asked, text);
+  return write_to(name, target, asked, text, kept::synced);
 }
 
 // The name is judged as it stands in its folder: a link there is not the
@@ -290,11 +294,11 @@ write_result real_files::write(const char* name, const file_look& asked, std::st
 write_result real_files::write_itself(const char* name, const file_look& asked,
                                       std::string_view text) {
   if (asked.kind != file_look::regular && asked.kind != file_look::missing) return failed(EINVAL);
-  return write_to(name, name, asked, text);
+  return write_to(name, name, asked, text, kept::unsynced);
 }
 
 write_result real_files::write_to(const char* name, const std::string& target,
-                                  const file_look& asked, std::string_view text) {
+                                  const file_look& asked, std::string_view text, kept how) {
   open_folder dir(folder_of(target));
   if (dir.fd < 0) return failed(errno);
   // The folder is held open from here, so every later look and rename is
@@ -321,7 +325,9 @@ write_result real_files::write_to(const char* name, const std::string& target,
     return failed(errno);
   if (fchmod(temp.fd(), replacing ? old.st_mode & 0777 : new_file_mode()) != 0)
     return failed(errno);
-  if (fsync(temp.fd()) != 0) return failed(errno);
+  if (how == kept::synced) {
+    if (int e = sync(temp.fd()); e != 0) return failed(e);
+  }
   struct stat made {};
   if (fstat(temp.fd(), &made) != 0) return failed(errno);
   file_look ours = look_of(made);
@@ -331,7 +337,7 @@ write_result real_files::write_to(const char* name, const std::string& target,
                              : add(dir.fd, temp, base.c_str());
   // The rename itself is kept once the folder is synced; a failure there
   // leaves the new file in place, so it is not reported.
-  if (r.kind == write_result::written) fsync(dir.fd);
+  if (r.kind == write_result::written && how == kept::synced) sync(dir.fd);
   return r;
 }
 

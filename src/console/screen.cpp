@@ -1,4 +1,5 @@
 // The screen half of the console: 80x25 cells with teletype output.
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cstdarg>
@@ -34,6 +35,14 @@ screen_store st;
 constexpr row_marks row_bit(int r) {
   return row_marks{1} << (r - 1);
 }
+
+// The characters that end a run of plain glyphs: the text's end, a bell,
+// Backspace, a line end and a carriage return.
+constexpr auto run_stops = [] {
+  std::array<bool, 256> t{};
+  for (unsigned char c : {'\0', '\a', '\b', '\n', '\r'}) t[c] = true;
+  return t;
+}();
 
 // A row of blank cells, to copy from.
 struct blank_cells {
@@ -199,9 +208,7 @@ void cputs(const char* s) {
     int n = 0;
     for (; n < room; ++n) {
       auto c = static_cast<std::uint8_t>(s[n]);
-      // The end, a bell, Backspace, a line end or a carriage return.
-      constexpr unsigned stops = 1u << 0 | 1u << 7 | 1u << 8 | 1u << 10 | 1u << 13;
-      if (c < 14 && ((stops >> c) & 1u) != 0) break;
+      if (run_stops[c]) break;
       row[n] = cell{c, normal_attr};
     }
     if (n > 0) {

@@ -116,13 +116,17 @@ std::string folder_of(const std::string& path);
 
 // The real file system. A write goes to a temporary file ".mwpath-" and six
 // random letters, in the target's folder (a link's target's folder for a
-// link), is synced, takes the old file's permission bits less set-user-ID,
+// link), is synced (write only), takes the old file's permission bits less set-user-ID,
 // set-group-ID and sticky (0666 less the umask for a new one) and, run as
 // root, the old file's owner and group. It then takes the target's place:
 // swapped with it and the file that came out checked to be the one asked
 // about (else swapped back), or, for a new name, renamed without replacing
 // or linked there; write_itself does the same in the folder the name
-// itself is in, and never through a link. While the temporary file exists,
+// itself is in, and never through a link. write syncs the file before the
+// rename and the folder after it, so a design survives a power loss whole;
+// write_itself syncs neither: its drawings and studies are made again from
+// their key files, and a batch of thousands would otherwise wait twice on
+// the disk for each. While the temporary file exists,
 // interrupt, terminate, hang-up and quit are held back, so none of them can
 // leave it behind; a failure removes it.
 class real_files : public file_store {
@@ -148,6 +152,8 @@ class real_files : public file_store {
   // Called once the target is found to be what was asked, before the
   // temporary file is made and put in its place; tests change the target here.
   virtual void checked(const char* name);
+  // fsync(2) of an open file or folder: 0 or the errno; tests count them.
+  virtual int sync(int fd);
   // Renames from to to, both in the open folder dir, either only where to
   // does not exist or swapping the two: renameat2(2) with RENAME_NOREPLACE
   // or RENAME_EXCHANGE (renameatx_np with RENAME_EXCL or RENAME_SWAP on
@@ -159,8 +165,9 @@ class real_files : public file_store {
  private:
   class temp_file;
   // The write, to target: the name itself, or the file a link names.
+  enum class kept { synced, unsynced };
   write_result write_to(const char* name, const std::string& target, const file_look& asked,
-                        std::string_view text);
+                        std::string_view text, kept how);
   write_result replace(int dir, temp_file& temp, const char* base, const file_look& asked,
                        const file_look& ours);
   write_result add(int dir, temp_file& temp, const char* base);
