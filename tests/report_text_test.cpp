@@ -1,12 +1,14 @@
 // Numbers and texts as the reports write them: the shortest decimal of a
-// number, null for one without a decimal form, and a text escaped as JSON
-// needs it, whatever a key file's name or a label holds.
+// number, null for one without a decimal form, a text escaped as JSON
+// needs it, whatever a key file's name or a label holds, and the drawing's
+// fixed decimals.
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
 #include "report/json.h"
+#include "report/markup.h"
 #include "report/number_text.h"
 #include "session.h"
 
@@ -41,6 +43,40 @@ TEST(report_numbers, shortest_decimals_and_null) {
   std::string csv;
   append_number(csv, double_number(inf), "");
   EXPECT_EQ(csv, "");
+}
+
+// The drawing's and the page's numbers are printf's "%.*f" (the texts are
+// Python's '%.*f' % (d, v), which rounds the exact binary value half to
+// even as glibc does), save that nothing that rounds to zero has a sign.
+TEST(markup_numbers, fixed_decimals_as_printf_without_a_minus_zero) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double v;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {0.125, 2, "0.12"},   // exactly half: to even
+      {0.375, 2, "0.38"},   // exactly half: to even
+      {2.675, 2, "2.67"},   // below half in binary
+      {9.995, 2, "9.99"},   // below half in binary
+      {-0.004, 2, "0.00"},  // printf's "-0.00"
+      {-0.005, 2, "-0.01"},
+      {-0.0, 2, "0.00"},
+      {0.5, 0, "0"},
+      {1.5, 0, "2"},
+      {2.5, 0, "2"},
+      {-0.4, 0, "0"},  // printf's "-0"
+      {1e20, 2, "100000000000000000000.00"},
+      {-123456.785, 2, "-123456.79"},
+      {3.14159, 6, "3.141590"},
+      {inf, 2, "inf"},
+      {-inf, 2, "-inf"},
+  };
+  for (const auto& c : cases) {
+    std::string out = "=";
+    append_fixed(out, c.v, c.decimals);
+    EXPECT_EQ(out, std::string("=") + c.text) << c.v;
+  }
 }
 
 // A quote and a backslash go after a backslash; a control code and DEL as

@@ -1,8 +1,9 @@
 #include "report/field_lookup.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
+
+#include "console/number_format.h"
 
 bool field_known(const report_view& v, int row) {
   if (row < 0 || !enclosed_present(row, v)) return false;
@@ -23,10 +24,10 @@ bool field_text(char* out, int size, const char* fmt, const report_view& v, int 
   if (row < 0 || !enclosed_present(row, v)) return false;
   const report_value x = read_field(report_fields[row], v);
   if (x.text != nullptr) {
-    std::snprintf(out, size, "%s", x.text);
+    con::format(out, size, "%s", x.text);
     return true;
   }
   if (x.n.kind == report_number::null) return false;
-  std::snprintf(out, size, fmt, x.n.v);
+  con::format(out, size, fmt, x.n.v);
   return true;
 }

@@ -1,6 +1,6 @@
 #include "report/markup.h"
 
-#include <cstdio>
+#include "console/number_format.h"
 
 namespace {
 
@@ -32,10 +32,24 @@ std::size_t utf8_length(std::string_view text) {
   return n;
 }
 
+// Whether c stands for itself, in the text and in an attribute alike.
+constexpr bool plain(unsigned char c) {
+  return (c >= 0x20 && c < 0x7f && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'') ||
+         c == '\n' || c == '\t';
+}
+
 }  // namespace
 
 void append_escaped(std::string& out, std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
+    // Most of a page's text is plain: it goes in a run, not a byte at a time.
+    std::size_t end = i;
+    while (end < text.size() && plain(static_cast<unsigned char>(text[end]))) ++end;
+    if (end != i) {
+      out.append(text.substr(i, end - i));
+      i = end;
+      continue;
+    }
     const char c = text[i];
     const auto u = static_cast<unsigned char>(c);
     if (u >= 0x80) {
@@ -82,7 +96,8 @@ void append_escaped(std::string& out, std::string_view text) {
 
 void append_fixed(std::string& out, double v, int decimals) {
   char text[64];
-  int n = std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  // printf's text at a fraction of snprintf's cost: a drawing is mostly numbers.
+  int n = con::format_fixed(text, sizeof text, v, 0, decimals);
   if (n <= 0 || n >= static_cast<int>(sizeof text)) return;
   const char* start = text;
   if (text[0] == '-') {

@@ -1,9 +1,9 @@
 // The study's judgement: the verdict with every reason, the one link budget
 // it rests on, and the reliability figures behind it.
-#include <cstdio>
 
 #include "calc/methods.h"
 #include "calc/verdict.h"
+#include "console/number_format.h"
 #include "model/analysis.h"
 #include "model/units.h"
 #include "report/field_lookup.h"
@@ -35,8 +35,8 @@ cell missing_names(const missing_values& m) {
   cell c{};
   std::size_t used = 0;
   for (int i = 0; i < m.n; ++i)
-    used += static_cast<std::size_t>(std::snprintf(c.text + used, sizeof c.text - used, "%s%s",
-                                                   i > 0 ? ", " : "", link_value_name(m.v[i])));
+    used += static_cast<std::size_t>(con::format(c.text + used, sizeof c.text - used, "%s%s",
+                                                 i > 0 ? ", " : "", link_value_name(m.v[i])));
   return c;
 }
 
@@ -129,61 +129,82 @@ void verdict_block(html_out& o, const report_view& v, units u) {
   o.raw("</table>\n</section>\n");
 }
 
-void budget_block(html_out& o, const report_view& v) {
-  const design& d = v.d;
-  const analysis_figures& a = v.f.an;
-  o.raw("<section>\n<h2>Link budget</h2>\n<table class=\"grid\">\n");
-  auto value = [&](fig path, const char* fmt) {
-    cell c = figure_cell(v, path, fmt);
-    if (c.text[0] == '\0') c = printed("%s", not_entered);
-    return c;
-  };
-  // A figure worked from others: "-" until they are entered.
-  auto worked = [&](fig path, const char* fmt) {
-    cell c = figure_cell(v, path, fmt);
-    if (c.text[0] == '\0') c = printed("-");
-    return c;
-  };
-  const bool main_known = v.f.main.known;
+namespace {
+
+// A value entered on a page: "not entered" until it is.
+cell entered_cell(const report_view& v, fig path, const char* fmt) {
+  cell c = figure_cell(v, path, fmt);
+  if (c.text[0] == '\0') c = printed("%s", not_entered);
+  return c;
+}
+
+// A figure worked from others: "-" until they are entered.
+cell worked_cell(const report_view& v, fig path, const char* fmt) {
+  cell c = figure_cell(v, path, fmt);
+  if (c.text[0] == '\0') c = printed("-");
+  return c;
+}
+
+// The transmitter's side, up to the power it radiates.
+void tx_rows(html_out& o, const report_view& v) {
   char wfmt[24];
-  std::snprintf(wfmt, sizeof wfmt, "%%.%df W", watt_decimals(d.tx_pwr));
-  const cell pwr = value(fig::tx_power_dbm, "%.1f dBm");
+  con::format(wfmt, sizeof wfmt, "%%.%df W", watt_decimals(v.d.tx_pwr));
+  const cell pwr = entered_cell(v, fig::tx_power_dbm, "%.1f dBm");
   const cell w = figure_cell(v, fig::tx_power_w, wfmt);
   o.row({"TX power", w.text[0] != '\0' ? printed("%s (%s)", pwr.text, w.text).text : pwr.text});
-  o.row({"TX line loss", value(fig::tx_line_loss_db, "%.1f dB").text});
-  o.row({"TX antenna gain", value(fig::tx_antenna_gain_db, "%.1f dB").text});
+  o.row({"TX line loss", entered_cell(v, fig::tx_line_loss_db, "%.1f dB").text});
+  o.row({"TX antenna gain", entered_cell(v, fig::tx_antenna_gain_db, "%.1f dB").text});
   const cell eirp = figure_cell(v, fig::eirp_dbm, "%.1f dBm");
   o.row({"EIRP",
          eirp.text[0] != '\0'
              ? printed("%s (%s)", eirp.text, figure_cell(v, fig::eirp_dbw, "%.1f dBW").text).text
              : "-"});
-  o.row({"Free-space loss", worked(fig::budget_free_space_loss_db, "%.1f dB").text});
+}
+
+// The path's losses, each the budget counts, and their sum.
+void loss_rows(html_out& o, const report_view& v) {
+  const analysis_figures& a = v.f.an;
+  const bool main_known = v.f.main.known;
+  o.row({"Free-space loss", worked_cell(v, fig::budget_free_space_loss_db, "%.1f dB").text});
   if (main_known) {
     o.row({"Gaseous absorption, ITU-R P.676-13",
-           printed("%s%s%s", worked(fig::budget_gas_loss_db, "%.1f dB").text,
+           printed("%s%s%s", worked_cell(v, fig::budget_gas_loss_db, "%.1f dB").text,
                    a.gas.g.below_1_ghz ? " " : "", a.gas.g.below_1_ghz ? gas_range_note : "")
                .text});
   }
-  if (!d.profile.empty()) {
+  if (!v.d.profile.empty()) {
     o.row({"Terrain loss, Bullington at K=4/3", main_known && a.with_terrain
                                                     ? printed("%.1f dB", a.terrain_loss_db).text
                                                     : "needs both antenna elevations"});
   }
-  o.row({"Total path loss", worked(fig::budget_total_loss_db, "%.1f dB").text});
-  o.row({"RX antenna gain", value(fig::rx_antenna_gain_db, "%.1f dB").text});
-  o.row({"RX line loss", value(fig::rx_line_loss_db, "%.1f dB").text});
+  o.row({"Total path loss", worked_cell(v, fig::budget_total_loss_db, "%.1f dB").text});
+}
+
+// The receiver's side, from the antenna to the margin left.
+void rx_rows(html_out& o, const report_view& v) {
+  o.row({"RX antenna gain", entered_cell(v, fig::rx_antenna_gain_db, "%.1f dB").text});
+  o.row({"RX line loss", entered_cell(v, fig::rx_line_loss_db, "%.1f dB").text});
   const cell rcv = figure_cell(v, fig::budget_received_dbm, "%.1f dBm");
   o.row({"Received level",
          rcv.text[0] != '\0'
-             ? printed("%s (%.1f \u00b5V)", rcv.text, uv_of_dbm(a.net.received_dbm)).text
+             ? printed("%s (%.1f \u00b5V)", rcv.text, uv_of_dbm(v.f.an.net.received_dbm)).text
              : "-"});
   char ufmt[24];
-  std::snprintf(ufmt, sizeof ufmt, "%%.%df \u00b5V", uv_decimals(d.rx_sens));
-  const cell sens = value(fig::rx_sensitivity_dbm, "%.1f dBm");
+  con::format(ufmt, sizeof ufmt, "%%.%df \u00b5V", uv_decimals(v.d.rx_sens));
+  const cell sens = entered_cell(v, fig::rx_sensitivity_dbm, "%.1f dBm");
   const cell uv = figure_cell(v, fig::rx_sensitivity_uv, ufmt);
   o.row({"RX sensitivity",
          uv.text[0] != '\0' ? printed("%s (%s)", sens.text, uv.text).text : sens.text});
-  o.row({"Fade margin", worked(fig::budget_fade_margin_db, "%.1f dB").text});
+  o.row({"Fade margin", worked_cell(v, fig::budget_fade_margin_db, "%.1f dB").text});
+}
+
+}  // namespace
+
+void budget_block(html_out& o, const report_view& v) {
+  o.raw("<section>\n<h2>Link budget</h2>\n<table class=\"grid\">\n");
+  tx_rows(o, v);
+  loss_rows(o, v);
+  rx_rows(o, v);
   o.raw("</table>\n</section>\n");
 }
 
@@ -191,18 +212,17 @@ void main_screen_line(html_out& o, const report_view& v) {
   if (!v.f.main.known || !v.f.an.net.net) return;
   // The main screen keeps the free-space budget: said once, as its fields
   // say it, so that it is never taken for the budget above.
-  auto worked = [&](fig path, const char* fmt) {
-    cell c = figure_cell(v, path, fmt);
-    if (c.text[0] == '\0') c = printed("-");
-    return c;
-  };
   o.raw("<p class=\"note\">");
   o.text(printed("The main screen, free space only: LOSS dB: %s, Fade M. dB: %s, Rcv dBm/uv: %s/%s",
-                 worked(fig::path_loss_db, "%6.1f").text, worked(fig::fade_margin_db, "%6.1f").text,
-                 worked(fig::received_dbm, "%6.1f").text, worked(fig::received_uv, "%6.1f").text)
+                 worked_cell(v, fig::path_loss_db, "%6.1f").text,
+                 worked_cell(v, fig::fade_margin_db, "%6.1f").text,
+                 worked_cell(v, fig::received_dbm, "%6.1f").text,
+                 worked_cell(v, fig::received_uv, "%6.1f").text)
              .text);
   o.raw("</p>\n");
 }
+
+namespace {
 
 // The multipath method and its inputs, as the analysis page gives them.
 void method_rows(html_out& o, const report_view& v) {
@@ -247,15 +267,10 @@ void diversity_row(html_out& o, const report_view& v, units u) {
   o.row({"Diversity", what.text});
 }
 
-void reliability_block(html_out& o, const report_view& v, units u) {
+// Multipath: the method, the outage it gives and the margins it asks.
+void multipath_rows(html_out& o, const report_view& v, units u) {
   const design& d = v.d;
   const analysis_figures& a = v.f.an;
-  o.raw("<section>\n<h2>Reliability</h2>\n");
-  if (!v.f.main.known) {
-    o.raw("<p>No figures until the frequency and the path length are entered.</p>\n</section>\n");
-    return;
-  }
-  o.raw("<table class=\"grid wrap\">\n");
   method_rows(o, v);
   o.row({"Fade margin it takes", figure_cell(v, fig::multipath_fade_margin_db, "%.1f dB").text});
   const cell mp = figure_cell(v, fig::multipath_outage_percent, "%.6f %%");
@@ -277,40 +292,64 @@ void reliability_block(html_out& o, const report_view& v, units u) {
          figure_cell(v, fig::multipath_margin_for_99_99_db, "%.1f dB").text});
   o.row({"Multipath alone, margin for 99.999 %",
          figure_cell(v, fig::multipath_margin_for_99_999_db, "%.1f dB").text});
+}
+
+// Rain: the rate and the polarization, then its loss and outage, or why none.
+void rain_rows(html_out& o, const report_view& v) {
+  const design& d = v.d;
+  const analysis_figures& a = v.f.an;
   o.row({"Rain", "ITU-R P.838-3, P.530 section 2.4.1"});
   o.row({"Rain rate R0.01", printed("%.1f mm/h", double{d.rain_rate}).text});
   o.row({"Polarization", pol_name(d.polarization)});
   const rain& r = a.rn;
   if (r.state == rain_state::below_1_ghz) {
     o.row({"Rain outage", "none: rain negligible below 1 GHz"});
-  } else if (r.state == rain_state::no_rate) {
+    return;
+  }
+  if (r.state == rain_state::no_rate) {
     o.row({"Rain outage", "none: no rain rate entered"});
-  } else {
-    o.row({"Specific loss, effective path",
-           printed("%s, %s", figure_cell(v, fig::rain_specific_loss_db_km, "%.3f dB/km").text,
-                   figure_cell(v, fig::rain_effective_path_km, "%.2f km").text)
-               .text});
-    o.row({"Fade at 0.01 %, at 0.001 %",
-           printed("%s, %s", figure_cell(v, fig::rain_fade_at_0_01_percent_db, "%.1f dB").text,
-                   figure_cell(v, fig::rain_fade_at_0_001_percent_db, "%.1f dB").text)
-               .text});
-    if (field_known(v, field_row(fig::rain_outage_percent))) {
-      const bound_kind b = rain_bound(r);
-      const cell pct = b == bound_kind::above ? printed("> 1") : bounded(r.outage_pct, b, 6);
-      o.row(
-          {"Rain outage", printed("%s %%, %s min/yr %s", pct.text, bounded(r.outage_min, b, 1).text,
+    return;
+  }
+  o.row({"Specific loss, effective path",
+         printed("%s, %s", figure_cell(v, fig::rain_specific_loss_db_km, "%.3f dB/km").text,
+                 figure_cell(v, fig::rain_effective_path_km, "%.2f km").text)
+             .text});
+  o.row({"Fade at 0.01 %, at 0.001 %",
+         printed("%s, %s", figure_cell(v, fig::rain_fade_at_0_01_percent_db, "%.1f dB").text,
+                 figure_cell(v, fig::rain_fade_at_0_001_percent_db, "%.1f dB").text)
+             .text});
+  if (field_known(v, field_row(fig::rain_outage_percent))) {
+    const bound_kind b = rain_bound(r);
+    const cell pct = b == bound_kind::above ? printed("> 1") : bounded(r.outage_pct, b, 6);
+    o.row({"Rain outage", printed("%s %%, %s min/yr %s", pct.text, bounded(r.outage_min, b, 1).text,
                                   a.extrapolated ? extrapolated_note : "")
                               .text});
-    }
   }
-  if (field_known(v, field_row(fig::total_outage_percent))) {
-    const totals& t = a.tot;
-    o.row({"Total outage, multipath and rain",
-           printed("%s %%, %s min/yr", bounded(t.outage_pct, t.outage_bound, 6).text,
-                   bounded(t.outage_min, t.outage_bound, 1).text)
-               .text});
-    o.row({"Availability", printed("%s %%", bounded(t.avail_pct, t.avail_bound, 6).text).text});
+}
+
+// Multipath and rain together, and the availability they leave.
+void total_rows(html_out& o, const report_view& v) {
+  if (!field_known(v, field_row(fig::total_outage_percent))) return;
+  const totals& t = v.f.an.tot;
+  o.row({"Total outage, multipath and rain",
+         printed("%s %%, %s min/yr", bounded(t.outage_pct, t.outage_bound, 6).text,
+                 bounded(t.outage_min, t.outage_bound, 1).text)
+             .text});
+  o.row({"Availability", printed("%s %%", bounded(t.avail_pct, t.avail_bound, 6).text).text});
+}
+
+}  // namespace
+
+void reliability_block(html_out& o, const report_view& v, units u) {
+  o.raw("<section>\n<h2>Reliability</h2>\n");
+  if (!v.f.main.known) {
+    o.raw("<p>No figures until the frequency and the path length are entered.</p>\n</section>\n");
+    return;
   }
+  o.raw("<table class=\"grid wrap\">\n");
+  multipath_rows(o, v, u);
+  rain_rows(o, v);
+  total_rows(o, v);
   o.raw("</table>\n</section>\n");
 }
 

@@ -46,6 +46,77 @@ cell dish_text(const dish& x, units u) {
   return printed("%.1f ft, beam %.1f\u00b0", x.diameter_ft, x.beam_deg);
 }
 
+// One row of the sites' table: a name, then the figure at each end.
+void site_row(html_out& o, const char* name, const cell& tx, const cell& rx) {
+  o.raw("<tr>");
+  o.element("th", name);
+  o.element("td", tx.text, "words");
+  o.element("td", rx.text, "words");
+  o.raw("</tr>\n");
+}
+
+void coordinate_rows(html_out& o, const site_coordinates& c, const cell& none) {
+  site_row(o, "Latitude, WGS84", c.known ? coordinate(c.tx_lat_deg, 'N', 'S') : none,
+           c.known ? coordinate(c.rx_lat_deg, 'N', 'S') : none);
+  site_row(o, "Longitude, WGS84", c.known ? coordinate(c.tx_lon_deg, 'E', 'W') : none,
+           c.known ? coordinate(c.rx_lon_deg, 'E', 'W') : none);
+}
+
+void height_rows(html_out& o, const design& d, units u, const cell& none) {
+  // The ground and the antennas over it come from the profile's end points.
+  site_heights h{};
+  if (!d.profile.empty()) h = site_heights_of(terrain_points_of(d).in);
+  site_row(o, "Ground elevation above sea level", height_or(h.tx.ground_ft, u),
+           height_or(h.rx.ground_ft, u));
+  site_row(o, "Antenna height above ground", height_or(h.tx.height_ft, u),
+           height_or(h.rx.height_ft, u));
+  auto elevation = [&](bool entered, float ft) {
+    return entered ? height_or(double{ft}, u) : none;
+  };
+  site_row(o, "Antenna elevation above sea level", elevation(d.entered.tx_elev, d.tx_elev),
+           elevation(d.entered.rx_elev, d.rx_elev));
+}
+
+// Where each antenna points: the azimuth round the horizon, the angle above it.
+void aim_rows(html_out& o, const design& d, const cell& none) {
+  const site_coordinates& c = d.sites;
+  if (c.known) {
+    const geodesic g = sites_geodesic(c);
+    site_row(o, "True azimuth to the other site", printed("%.2f\u00b0", g.az_tx_rx_deg),
+             printed("%.2f\u00b0", g.az_rx_tx_deg));
+  } else {
+    site_row(o, "True azimuth to the other site", none, none);
+  }
+  std::optional<vertical_angles> va;
+  if (d.entered.path && d.entered.tx_elev && d.entered.rx_elev)
+    va = vertical_angles_of(d.path, d.tx_elev, d.rx_elev);
+  site_row(o, "Vertical angle at K=4/3, up positive", va ? printed("%.3f\u00b0", va->tx_deg) : none,
+           va ? printed("%.3f\u00b0", va->rx_deg) : none);
+}
+
+void dish_row(html_out& o, const report_view& v, units u, const cell& none) {
+  const design& d = v.d;
+  const analysis_figures& a = v.f.an;
+  const bool dishes = v.f.main.known;
+  const cell dish_name = printed("Dish for the gain, %.0f %% efficiency", 100 * dish_efficiency);
+  site_row(o, dish_name.text, dishes && d.entered.tx_ant ? dish_text(a.tx_dish, u) : none,
+           dishes && d.entered.rx_ant ? dish_text(a.rx_dish, u) : none);
+}
+
+// The distance between the sites on the ellipsoid, and whether the path
+// length is still that distance.
+void geodesic_words(html_out& o, const site_coordinates& c, units u) {
+  if (!c.known) {
+    o.text("Site coordinates not entered: no geodesic distance or azimuths.");
+    return;
+  }
+  const geodesic g = sites_geodesic(c);
+  o.text(printed("Geodesic distance %.3f %s on the WGS84 ellipsoid; the path length %s.",
+                 u.metric ? g.km : g.mi, u.d(),
+                 c.used ? "is the geodesic's" : "was typed since the sites were entered")
+             .text);
+}
+
 }  // namespace
 
 void title_block(html_out& o, const report_view& v, const study_page& p) {
@@ -68,62 +139,15 @@ void title_block(html_out& o, const report_view& v, const study_page& p) {
 }
 
 void sites_block(html_out& o, const report_view& v, units u) {
-  const design& d = v.d;
-  const site_coordinates& c = d.sites;
   o.raw("<section>\n<h2>Sites</h2>\n<table class=\"grid\">\n");
   o.raw("<tr><th></th><th class=\"words\">TX</th><th class=\"words\">RX</th></tr>\n");
-  auto words_row = [&](const char* name, const cell& tx, const cell& rx) {
-    o.raw("<tr>");
-    o.element("th", name);
-    o.element("td", tx.text, "words");
-    o.element("td", rx.text, "words");
-    o.raw("</tr>\n");
-  };
   const cell none = printed("%s", not_entered);
-  words_row("Latitude, WGS84", c.known ? coordinate(c.tx_lat_deg, 'N', 'S') : none,
-            c.known ? coordinate(c.rx_lat_deg, 'N', 'S') : none);
-  words_row("Longitude, WGS84", c.known ? coordinate(c.tx_lon_deg, 'E', 'W') : none,
-            c.known ? coordinate(c.rx_lon_deg, 'E', 'W') : none);
-
-  // The ground and the antennas over it come from the profile's end points.
-  site_heights h{};
-  if (!d.profile.empty()) h = site_heights_of(terrain_points_of(d).in);
-  words_row("Ground elevation above sea level", height_or(h.tx.ground_ft, u),
-            height_or(h.rx.ground_ft, u));
-  words_row("Antenna height above ground", height_or(h.tx.height_ft, u),
-            height_or(h.rx.height_ft, u));
-  auto elevation = [&](bool entered, float ft) {
-    return entered ? height_or(double{ft}, u) : none;
-  };
-  words_row("Antenna elevation above sea level", elevation(d.entered.tx_elev, d.tx_elev),
-            elevation(d.entered.rx_elev, d.rx_elev));
-  if (c.known) {
-    const geodesic g = sites_geodesic(c);
-    words_row("True azimuth to the other site", printed("%.2f\u00b0", g.az_tx_rx_deg),
-              printed("%.2f\u00b0", g.az_rx_tx_deg));
-  } else {
-    words_row("True azimuth to the other site", none, none);
-  }
-  std::optional<vertical_angles> va;
-  if (d.entered.path && d.entered.tx_elev && d.entered.rx_elev)
-    va = vertical_angles_of(d.path, d.tx_elev, d.rx_elev);
-  words_row("Vertical angle at K=4/3, up positive", va ? printed("%.3f\u00b0", va->tx_deg) : none,
-            va ? printed("%.3f\u00b0", va->rx_deg) : none);
-  const analysis_figures& a = v.f.an;
-  const bool dishes = v.f.main.known;
-  const cell dish_name = printed("Dish for the gain, %.0f %% efficiency", 100 * dish_efficiency);
-  words_row(dish_name.text, dishes && d.entered.tx_ant ? dish_text(a.tx_dish, u) : none,
-            dishes && d.entered.rx_ant ? dish_text(a.rx_dish, u) : none);
+  coordinate_rows(o, v.d.sites, none);
+  height_rows(o, v.d, u, none);
+  aim_rows(o, v.d, none);
+  dish_row(o, v, u, none);
   o.raw("</table>\n<p>");
-  if (c.known) {
-    const geodesic g = sites_geodesic(c);
-    o.text(printed("Geodesic distance %.3f %s on the WGS84 ellipsoid; the path length %s.",
-                   u.metric ? g.km : g.mi, u.d(),
-                   c.used ? "is the geodesic's" : "was typed since the sites were entered")
-               .text);
-  } else {
-    o.text("Site coordinates not entered: no geodesic distance or azimuths.");
-  }
+  geodesic_words(o, v.d.sites, u);
   o.raw("</p>\n</section>\n");
 }
 

@@ -1,9 +1,9 @@
 #include "report/study_html.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
+#include "console/number_format.h"
 #include "model/units.h"
 #include "report/field_lookup.h"
 #include "report/markup.h"
@@ -32,7 +32,7 @@ cell printed(const char* fmt, ...) {
   cell c{};
   va_list args;
   va_start(args, fmt);
-  std::vsnprintf(c.text, sizeof c.text, fmt, args);
+  con::vformat(c.text, sizeof c.text, fmt, args);
   va_end(args);
   drop_leading_blanks(c);
   return c;

@@ -35,10 +35,8 @@ void note(html_out& o, const char* term, const cell& words) {
   o.raw("</p>\n");
 }
 
-}  // namespace
-
-void methods_block(html_out& o, const report_view& v) {
-  o.raw("<section>\n<h2>Assumptions and methods</h2>\n<div class=\"methods\">\n");
+// The earth, the zone and the criteria the clearance is judged by.
+void clearance_notes(html_out& o) {
   const double f1_factor = fresnel_06_factor / 0.6;  // F1, ft, with mi and GHz
   // The exact first Fresnel radius from the speed of light, m with km.
   const double f1_exact_m_km = std::sqrt(light_m_per_ns * 1000);
@@ -58,6 +56,10 @@ void methods_block(html_out& o, const report_view& v) {
        printed("%s, %s and %s (North American practice); a criterion that fails at any point "
                "between the sites fails the design, as in ITU-R P.530 section 2.2.",
                criterion_title(0), criterion_title(1), criterion_title(2)));
+}
+
+// The budget's loss and units, and what the heights and distances are measured from.
+void measure_notes(html_out& o) {
   note(o, "Free-space loss.",
        printed("20 log f + %.1f + 20 log d dB, f in GHz and d in miles (%.2f with kilometres). "
                "The budget is free space less the terrain's loss and the gases' when modelled; "
@@ -73,6 +75,10 @@ void methods_block(html_out& o, const report_view& v) {
                "elevation less the profile's ground at its site. Coordinates are WGS84; distances "
                "and azimuths are the geodesic's (Karney, GeographicLib), azimuths clockwise from "
                "true north; vertical angles at K=4/3 over the smooth earth."));
+}
+
+// The year, and the methods of each loss and outage with the ranges they are stated for.
+void method_notes(html_out& o, const report_view& v) {
   note(o, "The year.",
        printed("%.0f minutes (365.25 days), the average year. Multipath and rain outages are "
                "added, the North American convention (ITU-R keeps rain as unavailability).",
@@ -97,6 +103,15 @@ void methods_block(html_out& o, const report_view& v) {
        printed("ITU-R P.526-15 (2019): the single knife edge of section 4.1 and Bullington's "
                "one equivalent edge of section 4.5.1, which the budget takes at K=4/3; ITU-R "
                "P.530-18 section 2.2.1, the average terrain's loss, to compare."));
+}
+
+}  // namespace
+
+void methods_block(html_out& o, const report_view& v) {
+  o.raw("<section>\n<h2>Assumptions and methods</h2>\n<div class=\"methods\">\n");
+  clearance_notes(o);
+  measure_notes(o);
+  method_notes(o, v);
   o.raw("</div>\n</section>\n");
 }
 

@@ -39,26 +39,30 @@ struct selection {
   std::size_t runs;  // every run of the profile, listed or not
 };
 
-// The sites, the governing point, the lowest point of each run (the
-// deepest study_run_points runs), and at most study_other_points of the
-// others, evenly spaced among them; in order of distance.
-selection select_points(const terrain_inputs& in, const terrain_summary& s) {
-  const std::size_t n = in.points.size();
-  std::vector<reason> why(n, reason::sample);
-  std::vector<bool> taken(n, false);
+// Each point's reason to be listed, and whether it is.
+struct picks {
+  std::vector<reason> why;
+  std::vector<bool> taken;
+
+  void take(std::size_t i, reason r) {
+    why[i] = r;
+    taken[i] = true;
+  }
+};
+
+// Takes the sites; every run, in order of distance.
+std::vector<run> sites_and_runs(const terrain_inputs& in, picks& p) {
   std::vector<run> runs;
   bool in_run = false;
-  for (std::size_t i = 0; i < n; ++i) {
-    const terrain_point p = terrain_point_at(in, i);
-    if (p.verdict[0] == point_verdict::site) {
-      why[i] = p.x_mi == 0 ? reason::tx_site : reason::rx_site;
-      taken[i] = true;
-    }
-    if (!not_clear(p)) {
+  for (std::size_t i = 0; i < in.points.size(); ++i) {
+    const terrain_point t = terrain_point_at(in, i);
+    if (t.verdict[0] == point_verdict::site)
+      p.take(i, t.x_mi == 0 ? reason::tx_site : reason::rx_site);
+    if (!not_clear(t)) {
       in_run = false;
       continue;
     }
-    const double m = p.margin_ft[p.lowest];
+    const double m = t.margin_ft[t.lowest];
     if (!in_run) runs.push_back({i, i, i, m});
     in_run = true;
     run& r = runs.back();
@@ -68,39 +72,60 @@ selection select_points(const terrain_inputs& in, const terrain_summary& s) {
       r.lowest = i;
     }
   }
-  selection out{{}, runs.size()};
+  return runs;
+}
+
+// Keeps the deepest study_run_points runs and takes the lowest point of
+// each; the run each taken point stands for.
+std::vector<const run*> deepest_runs(std::vector<run>& runs, picks& p) {
   std::stable_sort(runs.begin(), runs.end(),
                    [](const run& a, const run& b) { return a.margin_ft < b.margin_ft; });
   if (runs.size() > study_run_points) runs.resize(study_run_points);
-  std::vector<const run*> run_of(n, nullptr);
+  std::vector<const run*> run_of(p.why.size(), nullptr);
   for (const run& r : runs) {
-    why[r.lowest] = reason::run;
-    taken[r.lowest] = true;
+    p.take(r.lowest, reason::run);
     run_of[r.lowest] = &r;
   }
-  if (s.governing.any) {
-    // The points filled in voids of the data near the governing one, whose
-    // ground is a guess where it counts most.
-    const std::size_t g = s.governing.point;
-    const std::size_t from = g > filled_near_points ? g - filled_near_points : 0;
-    for (std::size_t i = from; i < n && i <= g + filled_near_points; ++i) {
-      if (!in.points[i].filled) continue;
-      why[i] = reason::filled;
-      taken[i] = true;
-    }
-    why[g] = reason::governing;
-    taken[g] = true;
-  }
+  return run_of;
+}
+
+// The governing point and the points filled in voids of the data near it,
+// whose ground is a guess where it counts most.
+void governing_and_filled(const terrain_inputs& in, const terrain_summary& s, picks& p) {
+  if (!s.governing.any) return;
+  const std::size_t n = in.points.size();
+  const std::size_t g = s.governing.point;
+  const std::size_t from = g > filled_near_points ? g - filled_near_points : 0;
+  for (std::size_t i = from; i < n && i <= g + filled_near_points; ++i)
+    if (in.points[i].filled) p.take(i, reason::filled);
+  p.take(g, reason::governing);
+}
+
+// At most study_other_points of the points not taken, evenly spaced among them.
+void even_sample(picks& p) {
   std::vector<std::size_t> others;
-  for (std::size_t i = 0; i < n; ++i)
-    if (!taken[i]) others.push_back(i);
+  for (std::size_t i = 0; i < p.taken.size(); ++i)
+    if (!p.taken[i]) others.push_back(i);
   const std::size_t m = others.size();
   const std::size_t take = std::min<std::size_t>(m, study_other_points);
-  for (std::size_t j = 0; j < take; ++j) taken[others[(2 * j + 1) * m / (2 * take)]] = true;
+  for (std::size_t j = 0; j < take; ++j) p.taken[others[(2 * j + 1) * m / (2 * take)]] = true;
+}
+
+// The sites, the governing point, the lowest point of each run (the
+// deepest study_run_points runs), and at most study_other_points of the
+// others, evenly spaced among them; in order of distance.
+selection select_points(const terrain_inputs& in, const terrain_summary& s) {
+  const std::size_t n = in.points.size();
+  picks p{std::vector<reason>(n, reason::sample), std::vector<bool>(n, false)};
+  std::vector<run> runs = sites_and_runs(in, p);
+  selection out{{}, runs.size()};
+  const std::vector<const run*> run_of = deepest_runs(runs, p);
+  governing_and_filled(in, s, p);
+  even_sample(p);
   for (std::size_t i = 0; i < n; ++i) {
-    if (!taken[i]) continue;
+    if (!p.taken[i]) continue;
     const run* r = run_of[i];
-    out.rows.push_back({i, why[i], r != nullptr ? r->from : i, r != nullptr ? r->to : i});
+    out.rows.push_back({i, p.why[i], r != nullptr ? r->from : i, r != nullptr ? r->to : i});
   }
   return out;
 }

@@ -60,9 +60,8 @@ void flat_table(html_out& o, report_view& v, units u) {
 
 // Where the profile came from, how dense it is, what stands on it, and
 // what the reports warn of.
-void source_lines(html_out& o, const report_view& v, units u) {
-  const terrain_profile& pr = v.d.profile;
-  const terrain_figures& t = v.f.tr;
+// How many points, from where, and how far apart.
+void source_line(html_out& o, const terrain_profile& pr, const terrain_figures& t, units u) {
   std::string line = printed("%zu points, %s", pr.size(), words_of(pr.source()).study).text;
   if (!pr.origin().empty()) {
     line += ": ";
@@ -79,9 +78,11 @@ void source_lines(html_out& o, const report_view& v, units u) {
         printed("; on average %s apart over %.2f %s", apart.text, u.distance(t.in.length_mi), u.d())
             .text;
   }
-  o.raw("<p>");
   o.text(line);
-  o.raw(".</p>\n<p>");
+}
+
+// How many points have something standing on the ground, and the highest.
+void obstacle_line(html_out& o, const terrain_profile& pr, units u) {
   std::size_t with = 0, highest_at = 0;
   for (std::size_t i = 0; i < pr.size(); ++i) {
     if (pr[i].obstacle_ft <= 0) continue;
@@ -90,16 +91,18 @@ void source_lines(html_out& o, const report_view& v, units u) {
   }
   if (with == 0) {
     o.text("Obstacles: none; the ground alone.");
-  } else {
-    o.text(
-        printed("Obstacles (trees, buildings) on %zu points, the highest %.1f %s at %.2f %s%s.",
-                with, u.height(pr[highest_at].obstacle_ft), u.h(), u.distance(pr[highest_at].x_mi),
-                u.d(),
-                pr.source() == profile_source::tiles ? ", added by hand to the tiles' ground" : "")
-            .text);
+    return;
   }
-  o.raw("</p>\n");
-  if (!t.known) return;
+  o.text(printed("Obstacles (trees, buildings) on %zu points, the highest %.1f %s at %.2f %s%s.",
+                 with, u.height(pr[highest_at].obstacle_ft), u.h(), u.distance(pr[highest_at].x_mi),
+                 u.d(),
+                 pr.source() == profile_source::tiles ? ", added by hand to the tiles' ground" : "")
+             .text);
+}
+
+// What the data leave in doubt; the antennas below ground and a profile of
+// another path are said where they count.
+void data_warnings(html_out& o, const terrain_profile& pr, const terrain_figures& t) {
   if (t.filled > 0) {
     char filled[64];
     filled_line(t.filled, pr.size(), filled, sizeof filled);
@@ -107,8 +110,6 @@ void source_lines(html_out& o, const report_view& v, units u) {
     o.text(std::string(filled) + " in voids of the elevation data: " + filled_ranges(pr));
     o.raw("</b></p>\n");
   }
-  // What the data leave in doubt; the antennas below ground and a profile
-  // of another path are said where they count.
   const terrain_warnings w = terrain_warnings_of(t);
   for (terrain_warning x :
        {terrain_warning::filled_near_governing, terrain_warning::filled_over_10_percent,
@@ -118,6 +119,17 @@ void source_lines(html_out& o, const report_view& v, units u) {
     o.text(data_warning_text(x, false));
     o.raw("</b></p>\n");
   }
+}
+
+void source_lines(html_out& o, const report_view& v, units u) {
+  const terrain_profile& pr = v.d.profile;
+  const terrain_figures& t = v.f.tr;
+  o.raw("<p>");
+  source_line(o, pr, t, u);
+  o.raw(".</p>\n<p>");
+  obstacle_line(o, pr, u);
+  o.raw("</p>\n");
+  if (t.known) data_warnings(o, pr, t);
 }
 
 void criteria_table(html_out& o, const report_view& v, units u) {
@@ -205,26 +217,20 @@ void advice_table(html_out& o, const terrain_figures& t, units u) {
 }
 
 // The reflection over the stretch, at each K, as the page's view gives it.
-void reflection_table(html_out& o, const terrain_figures& t, units u) {
-  if (!t.refl) return;
-  const reflection& r = *t.refl;
+// Where the stretch reflects and the heights and wavelength the figures
+// come from.
+void reflection_words(html_out& o, const reflection& r, units u) {
   // Metres in the study's unit.
   auto length = [u](double m) { return u.height(m / m_per_ft_shown); };
-  o.raw("<p>");
-  if (r.refusal != reflection_refusal::none) {
-    o.text(
-        printed("Reflecting stretch: no reflection point, %s.", words_of(r.refusal).reason).text);
-    o.raw("</p>\n");
-    return;
-  }
   o.text(printed("Reflection (P.452-16 4.2.2, smooth earth) over %.3f to %.3f %s, surface %.1f "
                  "%s; antennas %.1f and %.1f %s above it; wavelength %.4f %s",
                  u.distance(r.from_mi), u.distance(r.to_mi), u.d(), u.height(r.surface_ft), u.h(),
                  length(r.tx_above_m), length(r.rx_above_m), u.h(), length(r.wavelength_m), u.h())
              .text);
-  o.raw("</p>\n<table class=\"grid\">\n<tr><th></th>");
-  for (int k = 0; k < criterion_count; ++k) o.element("th", criterion_k(k));
-  o.raw("</tr>\n");
+}
+
+// The reflection's figures at each criterion's K, "-" where it finds no point.
+void reflection_rows(html_out& o, const reflection& r, units u) {
   struct row {
     cell name;
     const char* fmt;
@@ -258,7 +264,25 @@ void reflection_table(html_out& o, const terrain_figures& t, units u) {
         !a.found
             ? "-"
             : printed("%s, %s", a.in_stretch ? "yes" : "no", a.seen_from_both ? "yes" : "no").text);
-  o.raw("</tr>\n</table>\n");
+  o.raw("</tr>\n");
+}
+
+void reflection_table(html_out& o, const terrain_figures& t, units u) {
+  if (!t.refl) return;
+  const reflection& r = *t.refl;
+  o.raw("<p>");
+  if (r.refusal != reflection_refusal::none) {
+    o.text(
+        printed("Reflecting stretch: no reflection point, %s.", words_of(r.refusal).reason).text);
+    o.raw("</p>\n");
+    return;
+  }
+  reflection_words(o, r, u);
+  o.raw("</p>\n<table class=\"grid\">\n<tr><th></th>");
+  for (int k = 0; k < criterion_count; ++k) o.element("th", criterion_k(k));
+  o.raw("</tr>\n");
+  reflection_rows(o, r, u);
+  o.raw("</table>\n");
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "calc/terrain_heights.h"
+#include "console/number_format.h"
 #include "model/units.h"
 #include "report/field_lookup.h"
 #include "report/markup.h"
@@ -160,12 +160,12 @@ void axes(svg_out& o, const scales& s, bool metric) {
   o.raw("</g>\n<g id=\"scales\" font-size=\"12\" fill=\"#000\">\n");
   const int dd = tick_decimals(dstep);
   for (double x = 0; x <= l + 1e-9; x += dstep) {
-    std::snprintf(t, sizeof t, "%.*f", dd, x);
+    con::format(t, sizeof t, "%.*f", dd, x);
     o.label(s.x(x / s.du), plot_bottom + 19, "middle", t);
   }
   o.label(plot_right + 30, plot_bottom + 19, "middle", metric ? "km" : "mi");
   for (double h = std::ceil(s.lo / step) * step; h <= s.hi + 1e-9; h += step) {
-    std::snprintf(t, sizeof t, "%.0f", h);
+    con::format(t, sizeof t, "%.0f", h);
     o.label(plot_left - 9, s.y(h / s.hu) + 4, "end", t);
   }
   o.label(plot_left, plot_top - 6, "middle", metric ? "m" : "ft");
@@ -177,10 +177,10 @@ void axes(svg_out& o, const scales& s, bool metric) {
 // figure in metres and kilometres.
 void scale_words(char* t, std::size_t size, const scales& s, bool metric) {
   if (metric) {
-    std::snprintf(t, size, "Scale in m and km; top %.0f m, path %.1f km", s.hi, s.l_mi * s.du);
+    con::format(t, size, "Scale in m and km; top %.0f m, path %.1f km", s.hi, s.l_mi * s.du);
   } else {
-    std::snprintf(t, size, "Scale in ft and mi; top %.0f ft = %.1f m, path %.1f mi = %.1f km", s.hi,
-                  s.hi * m_per_ft_shown, s.l_mi, s.l_mi * km_per_mile_shown);
+    con::format(t, size, "Scale in ft and mi; top %.0f ft = %.1f m, path %.1f mi = %.1f km", s.hi,
+                s.hi * m_per_ft_shown, s.l_mi, s.l_mi * km_per_mile_shown);
   }
 }
 
@@ -269,6 +269,24 @@ double legend_item(svg_out& o, double x, double y, swatch kind, const char* colo
   return x + 23 + 6.7 * static_cast<double>(words.size()) + 16;
 }
 
+// ===== The legend =====
+
+void open_legend(svg_out& o) {
+  o.raw("<g id=\"legend\" font-size=\"12\" fill=\"#000\">\n");
+}
+
+// The legend's last row, the scale in words, and under it the row of
+// figures: the same two rows close the legend with a profile or without.
+void close_legend(svg_out& o, const scales& s, bool metric, std::string_view figures_words) {
+  char t[192];
+  scale_words(t, sizeof t, s, metric);
+  o.label(plot_left, 458, "start", t);
+  o.raw(
+      "</g>\n<text id=\"figures\" x=\"60\" y=\"476\" font-size=\"12\" style=\"white-space:pre\">");
+  o.text(figures_words);
+  o.raw("</text>\n");
+}
+
 // ===== With a profile =====
 
 struct drawn_point {
@@ -323,22 +341,26 @@ void towers(svg_out& o, const scales& s, const terrain_inputs& in, bool metric) 
     out += tower_stroke;
     out += "\" stroke-width=\"3\"/>\n";
     char t[48];
-    std::snprintf(t, sizeof t, "%s %.1f %s", e.name, *e.site.height_ft * s.hu, metric ? "m" : "ft");
+    con::format(t, sizeof t, "%s %.1f %s", e.name, *e.site.height_ft * s.hu, metric ? "m" : "ft");
     o.label(e.label_x, std::max(plot_top + 12, s.y(e.elev_ft) - 6), e.anchor, t);
   }
   o.raw("</g>\n");
 }
 
-void draw_profile(std::string& out, const report_view& v, const svg_options& opt) {
-  const figures& f = v.f;
-  const terrain_inputs& in = f.tr.in;
-  const terrain_summary& sum = f.tr.s;
-  const int c = opt.criterion >= 0 && opt.criterion < criterion_count ? opt.criterion
-                                                                      : drawn_criterion(v.d, f.tr);
-  const terrain_criterion& crit = terrain_criteria[c];
+// A profile laid out for drawing at one criterion: its points, the scales
+// that hold them, and the curves' samples, which every curve shares.
+struct profile_layout {
+  int c;  // the criterion drawn
+  std::vector<drawn_point> pts;
+  scales s;
+  double datum_ft;  // the earth's line at the bottom of the plot
+  std::vector<double> xs;
+  std::vector<path_heights> hs;  // at each of xs
+};
 
-  // The points between the sites and at them; a hand-entered point beyond a
-  // shorter path is not drawn.
+// The points between the sites and at them; a hand-entered point beyond a
+// shorter path is not drawn.
+std::vector<drawn_point> drawn_points(const terrain_inputs& in, int c) {
   std::vector<drawn_point> pts;
   pts.reserve(in.points.size());
   for (std::size_t i = 0; i < in.points.size(); ++i) {
@@ -347,264 +369,344 @@ void draw_profile(std::string& out, const report_view& v, const svg_options& opt
     pts.push_back(
         {p.x_mi, p.ground_ft + p.bulge_ft[c], p.top_ft + p.bulge_ft[c], p.top_ft - p.ground_ft});
   }
+  return pts;
+}
 
-  scales s{in.length_mi, opt.metric ? m_per_ft_shown : 1.0, opt.metric ? km_per_mile_shown : 1.0, 0,
-           0};
+profile_layout lay_out(const terrain_inputs& in, int c, bool metric) {
+  profile_layout l{
+      c,
+      drawn_points(in, c),
+      scales{in.length_mi, metric ? m_per_ft_shown : 1.0, metric ? km_per_mile_shown : 1.0, 0, 0},
+      0,
+      {},
+      {}};
   double highest = std::max(in.tx_elev_ft, in.rx_elev_ft);
   double lowest = highest;
-  for (std::size_t i = 0; i < pts.size(); ++i) {
-    highest = std::max(highest, pts[i].top_ft);
+  for (std::size_t i = 0; i < l.pts.size(); ++i) {
+    highest = std::max(highest, l.pts[i].top_ft);
     lowest = std::min(lowest, in.points[i].ground_ft);  // without the bulge
   }
-  fit_heights(s, highest * s.hu, lowest * s.hu);
-  const double datum_ft = s.lo / s.hu;
+  fit_heights(l.s, highest * l.s.hu, lowest * l.s.hu);
+  l.datum_ft = l.s.lo / l.s.hu;
+  l.xs = curve_distances(l.pts, in.length_mi);
+  l.hs.reserve(l.xs.size());
+  for (double x : l.xs) l.hs.push_back(path_heights_at(in, c, x));
+  return l;
+}
 
-  const std::vector<double> xs = curve_distances(pts, in.length_mi);
-  std::vector<path_heights> hs;
-  hs.reserve(xs.size());
-  for (double x : xs) hs.push_back(path_heights_at(in, c, x));
-
-  std::string title;
-  title_of(v, opt.metric, title);
-  char cl[128], gov[128];
-  clearance_line(sum, cl, sizeof cl);
-  governing_line(sum, gov, sizeof gov, opt.metric);
-  char zone_words[48], earth_words[48];
-  std::snprintf(zone_words, sizeof zone_words, "%.1f F1 at %s", crit.f1_fraction, criterion_k(c));
-  std::snprintf(earth_words, sizeof earth_words, "earth at %s", criterion_k(c));
-
-  std::string desc = "Terrain profile drawn at criterion ";
-  desc += criterion_title(c);
-  desc += ": the ground and what stands on it bowed by the ";
-  desc += earth_words;
-  desc += ", the line of sight, the ";
-  desc += zone_words;
-  desc += " zone edge and the full F1 edge. ";
-  desc += cl;
-  desc += ". ";
-  desc += gov;
-  desc += '.';
-
-  svg_out o(out);
-  open_svg(o, title, desc);
-  grid(o, s);
-  o.raw("<g clip-path=\"url(#plot)\">\n");
-
-  // The earth: the datum at lo, bowed by the bulge.
+// The earth: the datum at lo, bowed by the bulge.
+void earth(svg_out& o, const profile_layout& l) {
+  std::string& out = o.str();
   out += "<path id=\"earth\" d=\"M";
-  o.point(s.x(0), s.y(datum_ft));
+  o.point(l.s.x(0), l.s.y(l.datum_ft));
   out += 'L';
-  for (std::size_t k = 0; k < xs.size(); ++k) o.point(s.x(xs[k]), s.y(datum_ft + hs[k].bulge_ft));
+  for (std::size_t k = 0; k < l.xs.size(); ++k)
+    o.point(l.s.x(l.xs[k]), l.s.y(l.datum_ft + l.hs[k].bulge_ft));
   o.end_points();
   out += "Z\" fill=\"";
   out += earth_fill;
   out += "\"/>\n";
+}
 
-  if (!pts.empty()) {
-    // The ground: along the points, then back along the earth below them.
-    out += "<polygon id=\"terrain\" points=\"";
-    for (const drawn_point& p : pts) o.point(s.x(p.x_mi), s.y(p.ground_ft));
-    for (std::size_t k = xs.size(); k-- > 0;) {
-      if (xs[k] < pts.front().x_mi || xs[k] > pts.back().x_mi) continue;
-      o.point(s.x(xs[k]), s.y(datum_ft + hs[k].bulge_ft));
-    }
-    o.end_points();
-    out += "\" fill=\"";
-    out += ground_fill;
-    out += "\"/>\n";
-    // What stands on the ground, only where a point has it: a step as high
-    // as its top, from half way to the point before to half way to the next
-    // (a site's is not judged, and not drawn).
-    bool any_obstacle = false;
-    for (std::size_t i = 1; i + 1 < pts.size(); ++i) {
-      const drawn_point& p = pts[i];
-      if (p.obstacle_ft <= 0 || p.x_mi >= in.length_mi) continue;
-      if (!any_obstacle) out += "<path id=\"obstacles\" d=\"";
-      any_obstacle = true;
-      const drawn_point& a = pts[i - 1];
-      const drawn_point& b = pts[i + 1];
-      const double xl = (a.x_mi + p.x_mi) / 2, xr = (p.x_mi + b.x_mi) / 2;
-      out += 'M';
-      o.point(s.x(xl), s.y((a.ground_ft + p.ground_ft) / 2));
-      out += 'L';
-      o.point(s.x(xl), s.y(p.top_ft));
-      o.point(s.x(xr), s.y(p.top_ft));
-      o.point(s.x(xr), s.y((p.ground_ft + b.ground_ft) / 2));
-      o.point(s.x(p.x_mi), s.y(p.ground_ft));
-      o.end_points();
-      out += 'Z';
-    }
-    if (any_obstacle) {
-      out += "\" fill=\"";
-      out += obstacle_fill;
-      out += "\"/>\n";
-    }
+// The ground: along the points, then back along the earth below them.
+void ground(svg_out& o, const profile_layout& l) {
+  const std::vector<drawn_point>& pts = l.pts;
+  std::string& out = o.str();
+  out += "<polygon id=\"terrain\" points=\"";
+  for (const drawn_point& p : pts) o.point(l.s.x(p.x_mi), l.s.y(p.ground_ft));
+  for (std::size_t k = l.xs.size(); k-- > 0;) {
+    if (l.xs[k] < pts.front().x_mi || l.xs[k] > pts.back().x_mi) continue;
+    o.point(l.s.x(l.xs[k]), l.s.y(l.datum_ft + l.hs[k].bulge_ft));
   }
+  o.end_points();
+  out += "\" fill=\"";
+  out += ground_fill;
+  out += "\"/>\n";
+}
 
-  // The zone edges: the full F1, faint, and the criterion's part of it, dashed.
+// What stands on the ground, only where a point has it: a step as high as
+// its top, from half way to the point before to half way to the next (a
+// site's is not judged, and not drawn).
+void obstacles(svg_out& o, const profile_layout& l, double length_mi) {
+  const std::vector<drawn_point>& pts = l.pts;
+  const scales& s = l.s;
+  std::string& out = o.str();
+  bool any_obstacle = false;
+  for (std::size_t i = 1; i + 1 < pts.size(); ++i) {
+    const drawn_point& p = pts[i];
+    if (p.obstacle_ft <= 0 || p.x_mi >= length_mi) continue;
+    if (!any_obstacle) out += "<path id=\"obstacles\" d=\"";
+    any_obstacle = true;
+    const drawn_point& a = pts[i - 1];
+    const drawn_point& b = pts[i + 1];
+    const double xl = (a.x_mi + p.x_mi) / 2, xr = (p.x_mi + b.x_mi) / 2;
+    out += 'M';
+    o.point(s.x(xl), s.y((a.ground_ft + p.ground_ft) / 2));
+    out += 'L';
+    o.point(s.x(xl), s.y(p.top_ft));
+    o.point(s.x(xr), s.y(p.top_ft));
+    o.point(s.x(xr), s.y((p.ground_ft + b.ground_ft) / 2));
+    o.point(s.x(p.x_mi), s.y(p.ground_ft));
+    o.end_points();
+    out += 'Z';
+  }
+  if (any_obstacle) {
+    out += "\" fill=\"";
+    out += obstacle_fill;
+    out += "\"/>\n";
+  }
+}
+
+// The zone edges: the full F1, faint, and the criterion's part of it, dashed.
+void zone_edges(svg_out& o, const profile_layout& l) {
+  const double fraction = terrain_criteria[l.c].f1_fraction;
+  std::string& out = o.str();
   out += "<polyline id=\"f1-full\" points=\"";
-  for (std::size_t k = 0; k < xs.size(); ++k) o.point(s.x(xs[k]), s.y(hs[k].los_ft - hs[k].f1_ft));
+  for (std::size_t k = 0; k < l.xs.size(); ++k)
+    o.point(l.s.x(l.xs[k]), l.s.y(l.hs[k].los_ft - l.hs[k].f1_ft));
   o.end_points();
   out += "\" fill=\"none\" stroke=\"";
   out += zone_stroke;
   out += "\" stroke-width=\"3\" stroke-opacity=\"0.4\"/>\n";
   out += "<polyline id=\"zone\" points=\"";
-  for (std::size_t k = 0; k < xs.size(); ++k)
-    o.point(s.x(xs[k]), s.y(hs[k].los_ft - crit.f1_fraction * hs[k].f1_ft));
+  for (std::size_t k = 0; k < l.xs.size(); ++k)
+    o.point(l.s.x(l.xs[k]), l.s.y(l.hs[k].los_ft - fraction * l.hs[k].f1_ft));
   o.end_points();
   out += "\" fill=\"none\" stroke=\"";
   out += zone_stroke;
   out += "\" stroke-width=\"3\" stroke-dasharray=\"6 4\"/>\n";
+}
 
+// The ray from antenna to antenna.
+void sight_line(svg_out& o, const scales& s, double length_mi, double tx_ft, double rx_ft) {
+  std::string& out = o.str();
   out += "<line id=\"los\"";
   o.attr("x1", s.x(0));
-  o.attr("y1", s.y(in.tx_elev_ft));
-  o.attr("x2", s.x(in.length_mi));
-  o.attr("y2", s.y(in.rx_elev_ft));
+  o.attr("y1", s.y(tx_ft));
+  o.attr("x2", s.x(length_mi));
+  o.attr("y2", s.y(rx_ft));
   out += " stroke=\"";
   out += ray_stroke;
   out += "\" stroke-width=\"3\"/>\n";
+}
 
-  if (sum.governing.any) {
-    const terrain_point g = terrain_point_at(in, sum.governing.point);
-    out += "<circle id=\"governing\"";
-    o.attr("cx", s.x(g.x_mi));
-    o.attr("cy", s.y(g.top_ft + g.bulge_ft[c]));
-    o.attr("r", governing_radius);
-    out += " fill=\"none\" stroke=\"";
-    out += governing_stroke;
-    out += "\" stroke-width=\"3\"/>\n";
-  }
-  // The reflected ray, from each antenna to the specular point at the
-  // drawing's K, where the point falls on the stretch.
-  const reflection_at_k* mirror = nullptr;
-  if (const std::optional<reflection>& r = v.f.tr.refl;
-      r && r->refusal == reflection_refusal::none && r->at[c].found && r->at[c].in_stretch) {
-    mirror = &r->at[c];
-    const double x = mirror->distance_mi;
-    out += "<polyline id=\"reflection\" points=\"";
-    o.point(s.x(0), s.y(in.tx_elev_ft));
-    o.point(s.x(x), s.y(r->surface_ft + path_heights_at(in, c, x).bulge_ft));
-    o.point(s.x(in.length_mi), s.y(in.rx_elev_ft));
-    o.end_points();
-    out += "\" fill=\"none\" stroke=\"";
-    out += reflection_stroke;
-    out += "\" stroke-width=\"3\" stroke-dasharray=\"2 4\"/>\n";
-  }
-  out += "</g>\n";
-  axes(o, s, opt.metric);
-  towers(o, s, in, opt.metric);
+// A ring on the governing obstruction's top, where there is one.
+void governing_mark(svg_out& o, const profile_layout& l, const terrain_inputs& in,
+                    const terrain_summary& sum) {
+  if (!sum.governing.any) return;
+  const terrain_point g = terrain_point_at(in, sum.governing.point);
+  std::string& out = o.str();
+  out += "<circle id=\"governing\"";
+  o.attr("cx", l.s.x(g.x_mi));
+  o.attr("cy", l.s.y(g.top_ft + g.bulge_ft[l.c]));
+  o.attr("r", governing_radius);
+  out += " fill=\"none\" stroke=\"";
+  out += governing_stroke;
+  out += "\" stroke-width=\"3\"/>\n";
+}
 
-  // The legend: what each colour is, the other unit, the figures.
-  out += "<g id=\"legend\" font-size=\"12\" fill=\"#000\">\n";
+// The specular point at the drawing's K, when it falls on the stretch;
+// nullptr when there is none to draw.
+const reflection_at_k* drawn_mirror(const terrain_figures& tr, int c) {
+  const std::optional<reflection>& r = tr.refl;
+  if (r && r->refusal == reflection_refusal::none && r->at[c].found && r->at[c].in_stretch)
+    return &r->at[c];
+  return nullptr;
+}
+
+// The reflected ray, from each antenna to the specular point.
+void reflected_ray(svg_out& o, const profile_layout& l, const terrain_figures& tr,
+                   const reflection_at_k& mirror) {
+  const terrain_inputs& in = tr.in;
+  const double x = mirror.distance_mi;
+  std::string& out = o.str();
+  out += "<polyline id=\"reflection\" points=\"";
+  o.point(l.s.x(0), l.s.y(in.tx_elev_ft));
+  o.point(l.s.x(x), l.s.y(tr.refl->surface_ft + path_heights_at(in, l.c, x).bulge_ft));
+  o.point(l.s.x(in.length_mi), l.s.y(in.rx_elev_ft));
+  o.end_points();
+  out += "\" fill=\"none\" stroke=\"";
+  out += reflection_stroke;
+  out += "\" stroke-width=\"3\" stroke-dasharray=\"2 4\"/>\n";
+}
+
+// The words of the curves that depend on the criterion drawn: "0.6 F1 at
+// K=1" and "earth at K=1".
+struct curve_words {
+  char zone[48];
+  char earth[48];
+};
+
+curve_words curve_words_of(int c) {
+  curve_words w{};
+  con::format(w.zone, sizeof w.zone, "%.1f F1 at %s", terrain_criteria[c].f1_fraction,
+              criterion_k(c));
+  con::format(w.earth, sizeof w.earth, "earth at %s", criterion_k(c));
+  return w;
+}
+
+// The drawing described in words, for a reader that cannot see it.
+std::string profile_desc(const terrain_summary& sum, int c, const curve_words& w, bool metric) {
+  char cl[128], gov[128];
+  clearance_line(sum, cl, sizeof cl);
+  governing_line(sum, gov, sizeof gov, metric);
+  std::string desc = "Terrain profile drawn at criterion ";
+  desc += criterion_title(c);
+  desc += ": the ground and what stands on it bowed by the ";
+  desc += w.earth;
+  desc += ", the line of sight, the ";
+  desc += w.zone;
+  desc += " zone edge and the full F1 edge. ";
+  desc += cl;
+  desc += ". ";
+  desc += gov;
+  desc += '.';
+  return desc;
+}
+
+// What each colour is.
+void profile_swatches(svg_out& o, const curve_words& w) {
   double x = plot_left;
   x = legend_item(o, x, 440, swatch::fill, ground_fill, "ground");
   x = legend_item(o, x, 440, swatch::fill, obstacle_fill, "trees, buildings");
-  x = legend_item(o, x, 440, swatch::fill, earth_fill, earth_words);
+  x = legend_item(o, x, 440, swatch::fill, earth_fill, w.earth);
   x = legend_item(o, x, 440, swatch::line, ray_stroke, "line of sight");
-  x = legend_item(o, x, 440, swatch::dashed, zone_stroke, zone_words);
+  x = legend_item(o, x, 440, swatch::dashed, zone_stroke, w.zone);
   x = legend_item(o, x, 440, swatch::faint, zone_stroke, "full F1");
   legend_item(o, x, 440, swatch::ring, governing_stroke, "governing obstruction");
+}
 
-  char t[192];
-  scale_words(t, sizeof t, s, opt.metric);
-  o.label(plot_left, 458, "start", t);
-  std::string figures_words;
+// The row of figures: each criterion's verdict, the governing point, the
+// diffraction losses, the margin with terrain and the reflection point.
+std::string profile_figures(const report_view& v, const scales& s, bool metric,
+                            const reflection_at_k* mirror) {
+  const terrain_summary& sum = v.f.tr.s;
+  std::string words;
   for (int k = 0; k < criterion_count; ++k) {
-    figures_words += terrain_criteria[k].name;
-    figures_words += ' ';
-    figures_words += pass_word(sum.pass[k]);
-    figures_words += "  ";
+    words += terrain_criteria[k].name;
+    words += ' ';
+    words += pass_word(sum.pass[k]);
+    words += "  ";
   }
+  char t[192];
   if (sum.governing.any) {
     const governing_point& g = sum.governing;
-    std::snprintf(t, sizeof t, "governing %.1f %s %c %.1f %s  ", g.x_mi * s.du,
-                  opt.metric ? "km" : "mi", terrain_criteria[g.criterion].name, g.margin_ft * s.hu,
-                  opt.metric ? "m" : "ft");
-    figures_words += t;
+    con::format(t, sizeof t, "governing %.1f %s %c %.1f %s  ", g.x_mi * s.du, metric ? "km" : "mi",
+                terrain_criteria[g.criterion].name, g.margin_ft * s.hu, metric ? "m" : "ft");
+    words += t;
   }
-  std::snprintf(t, sizeof t, "Lb %.1f/%.1f/%.1f dB", sum.diff[0].l_b_db, sum.diff[1].l_b_db,
-                sum.diff[2].l_b_db);
-  figures_words += t;
+  con::format(t, sizeof t, "Lb %.1f/%.1f/%.1f dB", sum.diff[0].l_b_db, sum.diff[1].l_b_db,
+              sum.diff[2].l_b_db);
+  words += t;
   // The margin with terrain, as the JSON has it: none while the fade margin is none.
   const int margin_row = field_row(fig::terrain_fade_margin_db);
   if (field_known(v, margin_row)) {
-    std::snprintf(t, sizeof t, "  fade margin %.1f dB", field_number(v, margin_row));
-    figures_words += t;
+    con::format(t, sizeof t, "  fade margin %.1f dB", field_number(v, margin_row));
+    words += t;
   }
   if (mirror != nullptr) {
-    std::snprintf(t, sizeof t, "  reflection (dotted) at %.1f %s", mirror->distance_mi * s.du,
-                  opt.metric ? "km" : "mi");
-    figures_words += t;
+    con::format(t, sizeof t, "  reflection (dotted) at %.1f %s", mirror->distance_mi * s.du,
+                metric ? "km" : "mi");
+    words += t;
   }
-  out +=
-      "</g>\n<text id=\"figures\" x=\"60\" y=\"476\" font-size=\"12\" style=\"white-space:pre\">";
-  o.text(figures_words);
-  out += "</text>\n";
+  return words;
+}
+
+void draw_profile(std::string& out, const report_view& v, const svg_options& opt) {
+  const terrain_figures& tr = v.f.tr;
+  const terrain_inputs& in = tr.in;
+  const int c = opt.criterion >= 0 && opt.criterion < criterion_count ? opt.criterion
+                                                                      : drawn_criterion(v.d, tr);
+  const profile_layout l = lay_out(in, c, opt.metric);
+  const curve_words words = curve_words_of(c);
+  std::string title;
+  title_of(v, opt.metric, title);
+
+  svg_out o(out);
+  open_svg(o, title, profile_desc(tr.s, c, words, opt.metric));
+  grid(o, l.s);
+  o.raw("<g clip-path=\"url(#plot)\">\n");
+  earth(o, l);
+  if (!l.pts.empty()) {
+    ground(o, l);
+    obstacles(o, l, in.length_mi);
+  }
+  zone_edges(o, l);
+  sight_line(o, l.s, in.length_mi, in.tx_elev_ft, in.rx_elev_ft);
+  governing_mark(o, l, in, tr.s);
+  const reflection_at_k* mirror = drawn_mirror(tr, c);
+  if (mirror != nullptr) reflected_ray(o, l, tr, *mirror);
+  o.raw("</g>\n");
+  axes(o, l.s, opt.metric);
+  towers(o, l.s, in, opt.metric);
+  open_legend(o);
+  profile_swatches(o, words);
+  close_legend(o, l.s, opt.metric, profile_figures(v, l.s, opt.metric, mirror));
   close_svg(o, title);
 }
 
 // ===== Without a profile: the flat-earth clearance =====
 
-void draw_flat(std::string& out, report_view& v, const svg_options& opt) {
+// The eleven tenths of the path and, at each criterion, the highest
+// obstacle that keeps its clearance there.
+struct flat_tenths {
+  double x_mi[profile_points];
+  double h_ft[criterion_count][profile_points];
+};
+
+// The tenths through the report's own rows; false unless every height is
+// known (the elevations are entered).
+bool read_tenths(report_view& v, flat_tenths& t) {
   const int dist_row = field_row(fig::profile_distance_mi);
   const int clear_rows[criterion_count] = {field_row(fig::profile_clear_k4_3_ft),
                                            field_row(fig::profile_clear_k1_ft),
                                            field_row(fig::profile_clear_k2_3_ft)};
-  const int lowest_row = field_row(fig::lowest_clear_ft);
-  const int lowest_at_row = field_row(fig::lowest_clear_percent);
-  const int path_row = field_row(fig::path_mi);
-
-  std::string title;
-  title_of(v, opt.metric, title);
-  svg_out o(out);
-
-  // The eleven tenths at each criterion, when the elevations are entered.
-  double x_mi[profile_points], h_ft[criterion_count][profile_points];
   bool known = v.f.main.known;
   for (int i = 0; i < profile_points && known; ++i) {
     v.point = i;
-    x_mi[i] = field_number(v, dist_row);
+    t.x_mi[i] = field_number(v, dist_row);
     for (int k = 0; k < criterion_count; ++k) {
-      h_ft[k][i] = field_number(v, clear_rows[k]);
-      known = known && std::isfinite(h_ft[k][i]);
+      t.h_ft[k][i] = field_number(v, clear_rows[k]);
+      known = known && std::isfinite(t.h_ft[k][i]);
     }
   }
   v.point = 0;
-  if (!known) {
-    const char* why = v.f.main.known
-                          ? "No clearance: the TX and RX antenna elevations are not both entered"
-                          : "No figures: the frequency and the path length are not both entered";
-    open_svg(o, title, why);
-    o.label(480, 240, "middle", why, " font-size=\"15\"");
-    close_svg(o, title);
-    return;
-  }
+  return known;
+}
 
-  scales s{field_number(v, path_row), opt.metric ? m_per_ft_shown : 1.0,
-           opt.metric ? km_per_mile_shown : 1.0, 0, 0};
-  double highest = h_ft[0][0], lowest = h_ft[0][0];
-  for (const auto& row : h_ft) {
+// Only the reason in the middle, when there is nothing to draw.
+void draw_nothing(svg_out& o, const report_view& v, const std::string& title) {
+  const char* why = v.f.main.known
+                        ? "No clearance: the TX and RX antenna elevations are not both entered"
+                        : "No figures: the frequency and the path length are not both entered";
+  open_svg(o, title, why);
+  o.label(480, 240, "middle", why, " font-size=\"15\"");
+  close_svg(o, title);
+}
+
+scales flat_scales(const report_view& v, const flat_tenths& t, bool metric) {
+  scales s{field_number(v, field_row(fig::path_mi)), metric ? m_per_ft_shown : 1.0,
+           metric ? km_per_mile_shown : 1.0, 0, 0};
+  double highest = t.h_ft[0][0], lowest = t.h_ft[0][0];
+  for (const auto& row : t.h_ft) {
     for (double h : row) {
       highest = std::max(highest, h);
       lowest = std::min(lowest, h);
     }
   }
   fit_heights(s, highest * s.hu, lowest * s.hu);
+  return s;
+}
 
-  std::string desc =
-      "Flat-earth clearance, no terrain profile: at every tenth of the path, the highest "
-      "obstacle elevation that keeps the clearance of each criterion (a K=4/3 1.0 F1, "
-      "b K=1 0.6 F1, c K=2/3 0.3 F1), under the line of sight.";
-  open_svg(o, title, desc);
-  grid(o, s);
-  o.raw("<g clip-path=\"url(#plot)\">\n");
+// Each criterion's highest obstacle along the path, one line a criterion.
+void clearance_curves(svg_out& o, const scales& s, const flat_tenths& t) {
   static constexpr const char* ids[criterion_count] = {"clear-a", "clear-b", "clear-c"};
+  std::string& out = o.str();
   for (int k = 0; k < criterion_count; ++k) {
     out += "<polyline id=\"";
     out += ids[k];
     out += "\" points=\"";
-    for (int i = 0; i < profile_points; ++i) o.point(s.x(x_mi[i]), s.y(h_ft[k][i]));
+    for (int i = 0; i < profile_points; ++i) o.point(s.x(t.x_mi[i]), s.y(t.h_ft[k][i]));
     o.end_points();
     out += "\" fill=\"none\" stroke=\"";
     out += flat_strokes[k];
@@ -616,18 +718,9 @@ void draw_flat(std::string& out, report_view& v, const svg_options& opt) {
     }
     out += "/>\n";
   }
-  // The ray from antenna to antenna: the clearance at the sites is their elevation.
-  out += "<line id=\"los\"";
-  o.attr("x1", s.x(0));
-  o.attr("y1", s.y(h_ft[1][0]));
-  o.attr("x2", s.x(s.l_mi));
-  o.attr("y2", s.y(h_ft[1][profile_points - 1]));
-  out += " stroke=\"";
-  out += ray_stroke;
-  out += "\" stroke-width=\"3\"/>\n</g>\n";
-  axes(o, s, opt.metric);
+}
 
-  out += "<g id=\"legend\" font-size=\"12\" fill=\"#000\">\n";
+void flat_swatches(svg_out& o) {
   double x = plot_left;
   x = legend_item(o, x, 440, swatch::line, ray_stroke, "line of sight");
   for (int k = 0; k < criterion_count; ++k) {
@@ -635,18 +728,38 @@ void draw_flat(std::string& out, report_view& v, const svg_options& opt) {
                     flat_strokes[k], criterion_title(k),
                     flat_dashes[k] != nullptr ? flat_dashes[k] : "");
   }
-  char t[192];
-  scale_words(t, sizeof t, s, opt.metric);
-  o.label(plot_left, 458, "start", t);
-  out +=
-      "</g>\n<text id=\"figures\" x=\"60\" y=\"476\" font-size=\"12\" style=\"white-space:pre\">";
-  std::snprintf(t, sizeof t,
-                "Flat earth, no profile: the highest obstacle each criterion clears; "
-                "lowest of a, b, c %.1f %s at %.0f %%",
-                field_number(v, lowest_row) * s.hu, opt.metric ? "m" : "ft",
-                field_number(v, lowest_at_row));
-  o.text(t);
-  out += "</text>\n";
+}
+
+void draw_flat(std::string& out, report_view& v, const svg_options& opt) {
+  std::string title;
+  title_of(v, opt.metric, title);
+  svg_out o(out);
+  flat_tenths t{};
+  if (!read_tenths(v, t)) {
+    draw_nothing(o, v, title);
+    return;
+  }
+  const scales s = flat_scales(v, t, opt.metric);
+  open_svg(o, title,
+           "Flat-earth clearance, no terrain profile: at every tenth of the path, the highest "
+           "obstacle elevation that keeps the clearance of each criterion (a K=4/3 1.0 F1, "
+           "b K=1 0.6 F1, c K=2/3 0.3 F1), under the line of sight.");
+  grid(o, s);
+  o.raw("<g clip-path=\"url(#plot)\">\n");
+  clearance_curves(o, s, t);
+  // The clearance at the sites is their elevation: the ray runs between them.
+  sight_line(o, s, s.l_mi, t.h_ft[1][0], t.h_ft[1][profile_points - 1]);
+  o.raw("</g>\n");
+  axes(o, s, opt.metric);
+  open_legend(o);
+  flat_swatches(o);
+  char words[192];
+  con::format(words, sizeof words,
+              "Flat earth, no profile: the highest obstacle each criterion clears; "
+              "lowest of a, b, c %.1f %s at %.0f %%",
+              field_number(v, field_row(fig::lowest_clear_ft)) * s.hu, opt.metric ? "m" : "ft",
+              field_number(v, field_row(fig::lowest_clear_percent)));
+  close_legend(o, s, opt.metric, words);
   close_svg(o, title);
 }
 

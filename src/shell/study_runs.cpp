@@ -78,6 +78,8 @@ int run_study_files(design& d, const command& c, char* const* files, int n,
   con::real_files real_files;
   std::string out;
   const bool one = n <= 1;
+  // A report draws nothing: its figures come from the design itself.
+  con::discard_output(true);
   const int status = each_key_file(d, files, n, dem, true, [&](const key_run& r, int& st) {
     const figures f = compute_figures(d);
     // The design's own units unless the command line forces one.
@@ -105,5 +107,6 @@ int run_study_files(design& d, const command& c, char* const* files, int n,
     }
     return after_report::next;
   });
+  con::discard_output(false);
   return output_status(status);
 }
