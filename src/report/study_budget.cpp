@@ -1,6 +1,8 @@
 // The study's judgement: the verdict with every reason, the one link budget
 // it rests on, and the reliability figures behind it.
 
+#include <algorithm>
+
 #include "calc/methods.h"
 #include "calc/verdict.h"
 #include "console/number_format.h"
@@ -34,9 +36,13 @@ bound_kind rain_bound(const rain& r) {
 cell missing_names(const missing_values& m) {
   cell c{};
   std::size_t used = 0;
-  for (int i = 0; i < m.n; ++i)
-    used += static_cast<std::size_t>(con::format(c.text + used, sizeof c.text - used, "%s%s",
-                                                 i > 0 ? ", " : "", link_value_name(m.v[i])));
+  // A name cut at the cell's end ends the list: the next starts no further on.
+  for (int i = 0; i < m.n && used < sizeof c.text - 1; ++i) {
+    const int n = con::format(c.text + used, sizeof c.text - used, "%s%s", i > 0 ? ", " : "",
+                              link_value_name(m.v[i]));
+    if (n < 0) break;
+    used = std::min(used + static_cast<std::size_t>(n), sizeof c.text - 1);
+  }
   return c;
 }
 
