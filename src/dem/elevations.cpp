@@ -46,6 +46,12 @@ struct tile {
 // and the next points find their samples there. 256 KiB (36 rows of a 1"
 // tile, 109 of a 3") read fastest of 8 KiB to 1 MiB on a 100 km profile;
 // bounded, so the memory a profile takes does not grow with the tiles.
+// Most of what a stretch copies lies in columns the path never touches, but
+// reading instead only a few columns of each row the path crosses (a read a
+// row, 16 to 1024 columns) was no faster with the tiles cached, where a
+// system call cost as much as copying a whole row, and took twice as long
+// with them still on the disk, where each of those reads waits on the disk
+// by itself.
 inline constexpr long long segment_bytes = 256LL * 1024;
 struct segment {
   int tile = -1;        // which tile it holds, -1 none
