@@ -166,7 +166,8 @@ void put_glyph(int c) {
 
 void put_glyphs(std::string_view text) {
   while (!text.empty()) {
-    const std::size_t room = static_cast<std::size_t>(cols - st.scr.cx + 1);
+    const int left = cols - st.scr.cx + 1;  // the cursor's column counts
+    const auto room = static_cast<std::size_t>(left);
     const std::size_t n = std::min(room, text.size());
     if (!st.discarding) {
       cell* row = st.scr.cells[st.scr.cy - 1] + (st.scr.cx - 1);

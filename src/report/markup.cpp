@@ -1,5 +1,7 @@
 #include "report/markup.h"
 
+#include <array>
+
 #include "console/number_format.h"
 
 namespace {
@@ -32,11 +34,16 @@ std::size_t utf8_length(std::string_view text) {
   return n;
 }
 
-// Whether c stands for itself, in the text and in an attribute alike.
-constexpr bool plain(unsigned char c) {
-  return (c >= 0x20 && c < 0x7f && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'') ||
-         c == '\n' || c == '\t';
-}
+// Whether each byte stands for itself, in the text and in an attribute
+// alike: looked up, since a page's text is mostly such bytes.
+constexpr auto plain = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0x20; c < 0x7f; ++c) t[c] = true;
+  for (unsigned char c : {'&', '<', '>', '"', '\''}) t[c] = false;
+  t['\n'] = true;
+  t['\t'] = true;
+  return t;
+}();
 
 }  // namespace
 
@@ -44,7 +51,7 @@ void append_escaped(std::string& out, std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     // Most of a page's text is plain: it goes in a run, not a byte at a time.
     std::size_t end = i;
-    while (end < text.size() && plain(static_cast<unsigned char>(text[end]))) ++end;
+    while (end < text.size() && plain[static_cast<unsigned char>(text[end])]) ++end;
     if (end != i) {
       out.append(text.substr(i, end - i));
       i = end;

@@ -1,5 +1,6 @@
 // The study's notes: the assumptions and methods every figure rests on,
 // the inputs in both units as the reports give them, and the key file.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -148,8 +149,11 @@ void inputs_block(html_out& o, const report_view& v) {
     if (x.text != nullptr) {
       value = x.text;
     } else if (x.n.kind == report_number::dbl) {
-      // A figure worked from an entered value: six digits, as the reference gives them.
-      value = printed("%.6g", x.n.v).text;
+      // A figure worked from an entered value: six digits, as the reference
+      // gives them, the text of "%.6g" (which to_chars gives exactly, faster).
+      char six[32];
+      const auto end = std::to_chars(six, six + sizeof six, x.n.v, std::chars_format::general, 6);
+      value.assign(six, end.ptr);
     } else {
       append_number(value, x.n, not_entered);
     }
