@@ -8,14 +8,15 @@
 #include "calc/terrain_figures.h"
 #include "calc/terrain_heights.h"
 #include "calc/vertical_angle.h"
+#include "field_values.h"
 #include "model/units.h"
 #include "report/field_table.h"
 
 namespace antenna_fields {
 
-inline report_value number_or_null(const std::optional<double>& v, double unit) {
-  return v ? report_value{double_number(*v * unit), nullptr} : report_value{null_number(), nullptr};
-}
+using field_value::none;
+using field_value::number;
+using field_value::number_or_null;
 
 // The sites of the design's profile, whether or not its figures are known.
 inline site_heights sites(const report_view& v) {
@@ -40,8 +41,8 @@ report_value height(const report_view& v) {
 template <bool rx>
 report_value vertical_angle(const report_view& v) {
   const std::optional<vertical_angles> a = vertical_angles_of(v.d.path, v.d.tx_elev, v.d.rx_elev);
-  if (!a) return {null_number(), nullptr};
-  return {double_number(rx ? a->rx_deg : a->tx_deg), nullptr};
+  if (!a) return none();
+  return number(rx ? a->rx_deg : a->tx_deg);
 }
 
 // Both raised by, for a criterion or (k = 3) all three.
@@ -49,7 +50,7 @@ template <int k, bool metres>
 report_value both_raise(const report_view& v) {
   const terrain_figures& t = v.f.tr;
   const double unit = metres ? m_per_ft_shown : 1.0;
-  return {double_number(raised_advice_of(t.in, t.s, k).raise_ft * unit), nullptr};
+  return number(raised_advice_of(t.in, t.s, k).raise_ft * unit);
 }
 
 }  // namespace antenna_fields

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "antenna_fields.h"
+#include "field_values.h"
 #include "method_fields.h"
 #include "model/analysis.h"
 #include "model/units.h"
@@ -19,15 +20,10 @@ namespace {
 using reader = report_value (*)(const report_view&);
 using test = bool (*)(const report_view&);
 
-report_value single(float v) {
-  return {single_number(v), nullptr};
-}
-report_value dbl(double v) {
-  return {double_number(v), nullptr};
-}
-report_value text(const char* s) {
-  return {null_number(), s};
-}
+using field_value::none;
+using field_value::number;
+using field_value::single;
+using field_value::text;
 
 constexpr report_field object(const char* json, test present = nullptr) {
   return {row_kind::object, json, nullptr,        0,      nullptr, nullptr, present,
@@ -74,12 +70,9 @@ const clearance& col(const report_view& v) {
 const clear3& k3(const report_view& v) {
   return v.f.an.k3[v.point];
 }
-report_value none() {
-  return {null_number(), nullptr};
-}
 // A figure that rests on the multipath: null while P.530 lacks an elevation.
 report_value with_multipath(const report_view& v, double x) {
-  return method_fields::multipath_known(v) ? dbl(x) : none();
+  return method_fields::multipath_known(v) ? number(x) : none();
 }
 // A bound's word: null for an exact figure.
 // The net budget's figures that take the terrain's loss: null while a
@@ -88,7 +81,7 @@ bool net_known(const report_view& v) {
   return v.d.profile.empty() || v.f.tr.judged;
 }
 report_value net(const report_view& v, double net_budget::*m) {
-  return net_known(v) ? dbl(an(v).net.*m) : none();
+  return net_known(v) ? number(an(v).net.*m) : none();
 }
 
 report_value bound_word(bound_kind b) {
@@ -165,7 +158,7 @@ constexpr report_field report_fields[] = {
     path_entry("path_mi", "path_mi", 4, "mi", [](const report_view& v) { return single(v.d.path); },
                needs_path),
     figure("path_km", "path_km", 5, "km",
-           [](const report_view& v) { return dbl(v.d.path * km_per_mile_shown); }, needs_path),
+           [](const report_view& v) { return number(v.d.path * km_per_mile_shown); }, needs_path),
     object("tx"),
     entry("antenna_gain_db", "tx_antenna_gain_db", 6, "dB",
           [](const report_view& v) { return single(v.d.tx_ant); }, needs_tx_ant, key_page::main,
@@ -177,12 +170,12 @@ constexpr report_field report_fields[] = {
           [](const report_view& v) { return single(v.d.tx_pwr); }, needs_tx_pwr, key_page::main,
           "TPD"),
     figure("power_w", "tx_power_w", 9, "W",
-           [](const report_view& v) { return dbl(dbm_to_watts(v.d.tx_pwr)); }, needs_tx_pwr),
+           [](const report_view& v) { return number(dbm_to_watts(v.d.tx_pwr)); }, needs_tx_pwr),
     entry("elevation_ft", "tx_elevation_ft", 10, "ft",
           [](const report_view& v) { return single(v.d.tx_elev); }, needs_tx_elev,
           key_page::main, "TEF"),
     figure("elevation_m", "tx_elevation_m", 11, "m",
-           [](const report_view& v) { return dbl(v.d.tx_elev * m_per_ft_shown); }, needs_tx_elev),
+           [](const report_view& v) { return number(v.d.tx_elev * m_per_ft_shown); }, needs_tx_elev),
     // Its ground, from the profile, and its height above it: null without a
     // point at the site. Where it points in the vertical, at K = 4/3.
     figure("ground_m", "tx_ground_m", 78, "m", antenna_fields::ground<false, true>),
@@ -205,12 +198,12 @@ constexpr report_field report_fields[] = {
           [](const report_view& v) { return single(v.d.rx_sens); }, needs_rx_sens,
           key_page::main, "RSD"),
     figure("sensitivity_uv", "rx_sensitivity_uv", 15, "uV",
-           [](const report_view& v) { return dbl(dbm_to_uv(v.d.rx_sens)); }, needs_rx_sens),
+           [](const report_view& v) { return number(dbm_to_uv(v.d.rx_sens)); }, needs_rx_sens),
     entry("elevation_ft", "rx_elevation_ft", 16, "ft",
           [](const report_view& v) { return single(v.d.rx_elev); }, needs_rx_elev,
           key_page::main, "REF"),
     figure("elevation_m", "rx_elevation_m", 17, "m",
-           [](const report_view& v) { return dbl(v.d.rx_elev * m_per_ft_shown); }, needs_rx_elev),
+           [](const report_view& v) { return number(v.d.rx_elev * m_per_ft_shown); }, needs_rx_elev),
     // Its ground, from the profile, and its height above it: null without a
     // point at the site. Where it points in the vertical, at K = 4/3.
     figure("ground_m", "rx_ground_m", 82, "m", antenna_fields::ground<true, true>),
@@ -227,12 +220,12 @@ constexpr report_field report_fields[] = {
           [](const report_view& v) { return text(terrain_name(v.d.terrain)); }, 0,
           key_page::analysis, "T"),
     figure("terrain_factor", "terrain_factor", 19, nullptr,
-           [](const report_view& v) { return dbl(terrain_factor(v.d.terrain)); }),
+           [](const report_view& v) { return number(terrain_factor(v.d.terrain)); }),
     entry("climate", "climate", 20, nullptr,
           [](const report_view& v) { return text(climate_name(v.d.climate)); }, 0,
           key_page::analysis, "C"),
     figure("climate_factor", "climate_factor", 21, nullptr,
-           [](const report_view& v) { return dbl(climate_factor(v.d.climate)); }),
+           [](const report_view& v) { return number(climate_factor(v.d.climate)); }),
     entry("rain_rate_mm_h", "rain_rate_mm_h", 22, "mm/h",
           [](const report_view& v) { return single(v.d.rain_rate); }, 0, key_page::analysis,
           "R"),
@@ -243,12 +236,12 @@ constexpr report_field report_fields[] = {
         },
         0, key_page::analysis, "P"),
     entry("objective_percent", "objective_percent", 43, "%",
-          [](const report_view& v) { return dbl(v.d.objective); }, 0, key_page::analysis, "O"),
+          [](const report_view& v) { return number(v.d.objective); }, 0, key_page::analysis, "O"),
     // The methods: the water vapour the gases are taken at, the multipath
     // method with P.530-16's values (null with Vigants-Barnett), and the
     // diversity. W writes the method and the diversity with their questions.
     entry("water_vapour_g_m3", "water_vapour_g_m3", 88, "g/m3",
-          [](const report_view& v) { return dbl(v.d.water_vapour); }, 0, key_page::analysis,
+          [](const report_view& v) { return number(v.d.water_vapour); }, 0, key_page::analysis,
           "V"),
     figure("multipath_method", "multipath_method", 92, nullptr, method_fields::method),
     figure("p530_dn1", "p530_dn1", 93, "N/km", method_fields::dn1),
@@ -270,7 +263,7 @@ constexpr report_field report_fields[] = {
     figure("received_dbm", "received_dbm", 26, "dBm",
            [](const report_view& v) { return single(v.f.main.b.rx_sig); }, received),
     figure("received_uv", "received_uv", 27, "uV",
-           [](const report_view& v) { return dbl(v.f.main.b.rx_uv); }, received),
+           [](const report_view& v) { return number(v.f.main.b.rx_uv); }, received),
     // The one net budget, which judges the link: the free-space figures above
     // less the terrain's loss (Bullington at K = 4/3, 0 without a profile)
     // and the gases'.
@@ -280,7 +273,7 @@ constexpr report_field report_fields[] = {
     figure("terrain_loss_db", nullptr, 0, "dB",
            [](const report_view& v) { return net(v, &net_budget::terrain_loss_db); }, freq_path),
     figure("gas_loss_db", nullptr, 0, "dB",
-           [](const report_view& v) { return dbl(an(v).net.gas_loss_db); }, freq_path),
+           [](const report_view& v) { return number(an(v).net.gas_loss_db); }, freq_path),
     figure("total_loss_db", nullptr, 0, "dB",
            [](const report_view& v) { return net(v, &net_budget::total_loss_db); }, freq_path),
     figure("received_dbm", "net_received_dbm", 71, "dBm",
@@ -291,10 +284,10 @@ constexpr report_field report_fields[] = {
     figure("fresnel_06_mid_ft", "fresnel_06_mid_ft", 28, "ft",
            [](const report_view& v) { return single(v.f.main.b.fz); }, freq_path),
     figure("fresnel_06_mid_m", nullptr, 0, "m",
-           [](const report_view& v) { return dbl(v.f.main.b.fz * m_per_ft_shown); }, freq_path),
+           [](const report_view& v) { return number(v.f.main.b.fz * m_per_ft_shown); }, freq_path),
     figure("eirp_dbm", "eirp_dbm", 29, "dBm",
-           [](const report_view& v) { return dbl(an(v).eirp_dbm); }, eirp),
-    figure("eirp_dbw", nullptr, 0, "dBW", [](const report_view& v) { return dbl(an(v).eirp_dbw); },
+           [](const report_view& v) { return number(an(v).eirp_dbm); }, eirp),
+    figure("eirp_dbw", nullptr, 0, "dBW", [](const report_view& v) { return number(an(v).eirp_dbw); },
            eirp),
     // Where the governing clearance is lowest inside the path: the CSV's
     // summary of the profile.
@@ -302,18 +295,18 @@ constexpr report_field report_fields[] = {
            [](const report_view& v) { return single(an(v).k3[an(v).lowest].lowest); },
            clear_needs),
     figure(nullptr, "lowest_clear_percent", 31, "%",
-           [](const report_view& v) { return dbl(10.0 * an(v).lowest); }, clear_needs),
+           [](const report_view& v) { return number(10.0 * an(v).lowest); }, clear_needs),
     array("profile", [](const report_view&) { return profile_points; }),
     object(nullptr),
-    figure("percent", nullptr, 0, "%", [](const report_view& v) { return dbl(10.0 * v.point); }),
-    figure("distance_mi", nullptr, 0, "mi", [](const report_view& v) { return dbl(col(v).miles); },
+    figure("percent", nullptr, 0, "%", [](const report_view& v) { return number(10.0 * v.point); }),
+    figure("distance_mi", nullptr, 0, "mi", [](const report_view& v) { return number(col(v).miles); },
            needs_path),
     figure("distance_km", nullptr, 0, "km",
-           [](const report_view& v) { return dbl(col(v).miles * km_per_mile_shown); }, needs_path),
+           [](const report_view& v) { return number(col(v).miles * km_per_mile_shown); }, needs_path),
     figure("clear_k1_ft", nullptr, 0, "ft",
            [](const report_view& v) { return single(col(v).clr); }, clear_needs),
     figure("clear_k1_m", nullptr, 0, "m",
-           [](const report_view& v) { return dbl(col(v).clr * m_per_ft_shown); }, clear_needs),
+           [](const report_view& v) { return number(col(v).clr * m_per_ft_shown); }, clear_needs),
     figure("clear_k4_3_ft", nullptr, 0, "ft",
            [](const report_view& v) { return single(k3(v).k4_3); }, clear_needs),
     figure("clear_k2_3_ft", nullptr, 0, "ft",
@@ -321,7 +314,7 @@ constexpr report_field report_fields[] = {
     figure("lowest_ft", nullptr, 0, "ft",
            [](const report_view& v) { return single(k3(v).lowest); }, clear_needs),
     figure("lowest_m", nullptr, 0, "m",
-           [](const report_view& v) { return dbl(k3(v).lowest * m_per_ft_shown); }, clear_needs),
+           [](const report_view& v) { return number(k3(v).lowest * m_per_ft_shown); }, clear_needs),
     close(),
     close(),
     // The gases' absorption by P.676-13, and the loss over the path that the
@@ -335,7 +328,7 @@ constexpr report_field report_fields[] = {
     // The multipath by the design's method, without diversity.
     object("multipath"),
     figure("method", nullptr, 0, nullptr, method_fields::method),
-    figure("fade_margin_db", nullptr, 0, "dB", [](const report_view& v) { return dbl(an(v).fade_db); },
+    figure("fade_margin_db", nullptr, 0, "dB", [](const report_view& v) { return number(an(v).fade_db); },
            fade),
     figure("outage_percent", "multipath_outage_percent", 38, "%",
            [](const report_view& v) { return with_multipath(v, an(v).mp.outage_pct); }, fade),
@@ -381,22 +374,22 @@ constexpr report_field report_fields[] = {
              return none();
            }),
     object("rain", [](const report_view& v) { return an(v).rn.state == rain_state::on; }),
-    figure("k", nullptr, 0, nullptr, [](const report_view& v) { return dbl(an(v).rn.k); },
+    figure("k", nullptr, 0, nullptr, [](const report_view& v) { return number(an(v).rn.k); },
            freq_path),
-    figure("alpha", nullptr, 0, nullptr, [](const report_view& v) { return dbl(an(v).rn.alpha); },
+    figure("alpha", nullptr, 0, nullptr, [](const report_view& v) { return number(an(v).rn.alpha); },
            freq_path),
     figure("specific_loss_db_km", nullptr, 0, "dB/km",
-           [](const report_view& v) { return dbl(an(v).rn.gamma_db_km); }, freq_path),
+           [](const report_view& v) { return number(an(v).rn.gamma_db_km); }, freq_path),
     figure("effective_path_km", nullptr, 0, "km",
-           [](const report_view& v) { return dbl(an(v).rn.d_eff_km); }, freq_path),
+           [](const report_view& v) { return number(an(v).rn.d_eff_km); }, freq_path),
     figure("fade_at_0_01_percent_db", "fade_at_0_01_percent_db", 36, "dB",
-           [](const report_view& v) { return dbl(an(v).rn.a001_db); }, freq_path),
+           [](const report_view& v) { return number(an(v).rn.a001_db); }, freq_path),
     figure("fade_at_0_001_percent_db", "fade_at_0_001_percent_db", 37, "dB",
-           [](const report_view& v) { return dbl(an(v).rn.a0001_db); }, freq_path),
+           [](const report_view& v) { return number(an(v).rn.a0001_db); }, freq_path),
     figure("outage_percent", "rain_outage_percent", 39, "%",
-           [](const report_view& v) { return dbl(an(v).rn.outage_pct); }, fade),
+           [](const report_view& v) { return number(an(v).rn.outage_pct); }, fade),
     figure("outage_min_per_year", "rain_outage_min_per_year", 33, "min/yr",
-           [](const report_view& v) { return dbl(an(v).rn.outage_min); }, fade),
+           [](const report_view& v) { return number(an(v).rn.outage_min); }, fade),
     // Where the outage is a bound: "below" p_min or "above" 1 %, null when exact.
     figure("outage_bound", "rain_outage_bound", 47, nullptr,
            [](const report_view& v) { return bound_word(rain_bound(an(v).rn)); }, fade),
@@ -436,24 +429,24 @@ constexpr report_field report_fields[] = {
     object("dish"),
     object("tx", [](const report_view& v) { return !an(v).tx_dish.none; }),
     figure("diameter_ft", nullptr, 0, "ft",
-           [](const report_view& v) { return dbl(an(v).tx_dish.diameter_ft); },
+           [](const report_view& v) { return number(an(v).tx_dish.diameter_ft); },
            needs_frq | needs_tx_ant),
     figure("diameter_m", nullptr, 0, "m",
-           [](const report_view& v) { return dbl(an(v).tx_dish.diameter_m); },
+           [](const report_view& v) { return number(an(v).tx_dish.diameter_m); },
            needs_frq | needs_tx_ant),
     figure("beamwidth_deg", nullptr, 0, "deg",
-           [](const report_view& v) { return dbl(an(v).tx_dish.beam_deg); },
+           [](const report_view& v) { return number(an(v).tx_dish.beam_deg); },
            needs_frq | needs_tx_ant),
     close(),
     object("rx", [](const report_view& v) { return !an(v).rx_dish.none; }),
     figure("diameter_ft", nullptr, 0, "ft",
-           [](const report_view& v) { return dbl(an(v).rx_dish.diameter_ft); },
+           [](const report_view& v) { return number(an(v).rx_dish.diameter_ft); },
            needs_frq | needs_rx_ant),
     figure("diameter_m", nullptr, 0, "m",
-           [](const report_view& v) { return dbl(an(v).rx_dish.diameter_m); },
+           [](const report_view& v) { return number(an(v).rx_dish.diameter_m); },
            needs_frq | needs_rx_ant),
     figure("beamwidth_deg", nullptr, 0, "deg",
-           [](const report_view& v) { return dbl(an(v).rx_dish.beam_deg); },
+           [](const report_view& v) { return number(an(v).rx_dish.beam_deg); },
            needs_frq | needs_rx_ant),
     close(),
     close(),
@@ -883,7 +876,7 @@ bool fade_margin_known(const design& d) {
 }
 
 report_value read_field(const report_field& r, const report_view& v) {
-  if ((r.needs & v.entered) != r.needs) return {null_number(), nullptr};
+  if ((r.needs & v.entered) != r.needs) return none();
   return r.read(v);
 }
 

@@ -4,19 +4,14 @@
 #pragma once
 
 #include "calc/methods.h"
+#include "field_values.h"
 #include "report/field_table.h"
 
 namespace method_fields {
 
-inline report_value number(double v) {
-  return {double_number(v), nullptr};
-}
-inline report_value none() {
-  return {null_number(), nullptr};
-}
-inline report_value word(const char* w) {
-  return {null_number(), w};
-}
+using field_value::none;
+using field_value::number;
+using field_value::text;
 
 inline bool p530(const report_view& v) {
   return v.d.method == multipath_method::p530_16;
@@ -42,7 +37,7 @@ inline const multipath_figures& mf(const report_view& v) {
 
 // The link's values.
 inline report_value method(const report_view& v) {
-  return word(method_name(v.d.method));
+  return text(method_name(v.d.method));
 }
 inline report_value dn1(const report_view& v) {
   return p530(v) ? number(v.d.p530.dn1) : none();
@@ -55,7 +50,7 @@ inline report_value latitude(const report_view& v) {
   return p530(v) ? number(path_latitude_deg(v.d)) : none();
 }
 inline report_value diversity_kind_word(const report_view& v) {
-  return word(diversity_name(v.d.diversity.kind));
+  return text(diversity_name(v.d.diversity.kind));
 }
 inline report_value spacing(const report_view& v) {
   return space(v) ? number(spacing_m(v.d.diversity)) : none();

@@ -3,18 +3,16 @@
 #pragma once
 
 #include "calc/terrain_figures.h"
+#include "field_values.h"
 #include "model/units.h"
 #include "report/field_table.h"
 #include "report/terrain_lines.h"
 
 namespace reflection_fields {
 
-inline report_value none() {
-  return {null_number(), nullptr};
-}
-inline report_value number(double v) {
-  return {double_number(v), nullptr};
-}
+using field_value::none;
+using field_value::number;
+using field_value::text;
 
 inline const reflection& refl(const report_view& v) {
   return *v.f.tr.refl;
@@ -29,7 +27,7 @@ inline bool found_any(const report_view& v) {
 // Why there is no point: null when there is one.
 inline report_value refusal(const report_view& v) {
   const char* word = words_of(refl(v).refusal).report;
-  return word != nullptr ? report_value{null_number(), word} : none();
+  return word != nullptr ? text(word) : none();
 }
 
 // The stretch's ends in order: as used (clipped to the path) once a point
@@ -61,7 +59,7 @@ report_value figure(const report_view& v) {
 }
 template <int k, bool reflection_at_k::*m>
 report_value truth(const report_view& v) {
-  return {truth_number(at<k>(v).*m), nullptr};
+  return field_value::truth(at<k>(v).*m);
 }
 
 // The CSV's two: at K = 4/3, null without a point there.

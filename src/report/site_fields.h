@@ -3,13 +3,13 @@
 #pragma once
 
 #include "calc/sites.h"
+#include "field_values.h"
 #include "report/field_table.h"
 
 namespace site_fields {
 
-inline report_value number(double v) {
-  return {double_number(v), nullptr};
-}
+using field_value::number;
+using field_value::truth;
 
 inline bool known(const report_view& v) {
   return v.d.sites.known;
@@ -41,7 +41,7 @@ inline report_value azimuth_rx(const report_view& v) {
 }
 // Whether the geodesic is the path: false once a path was typed after S.
 inline report_value used(const report_view& v) {
-  return {truth_number(v.d.sites.used), nullptr};
+  return truth(v.d.sites.used);
 }
 
 }  // namespace site_fields

@@ -7,21 +7,18 @@
 
 #include "calc/terrain_figures.h"
 #include "calc/terrain_warnings.h"
+#include "field_values.h"
 #include "model/units.h"
 #include "report/field_table.h"
 #include "report/terrain_lines.h"
 
 namespace terrain_fields {
 
-inline report_value null_value() {
-  return {null_number(), nullptr};
-}
-inline report_value number(double v) {
-  return {double_number(v), nullptr};
-}
-inline report_value number_or_null(const std::optional<double>& v, double unit = 1.0) {
-  return v ? number(*v * unit) : null_value();
-}
+using field_value::none;
+using field_value::number;
+using field_value::number_or_null;
+using field_value::text;
+using field_value::truth;
 
 inline const char* const criterion_words[criterion_count] = {"a", "b", "c"};
 
@@ -42,12 +39,12 @@ inline report_value points(const report_view& v) {
   return number(static_cast<double>(v.d.profile.size()));
 }
 inline report_value source(const report_view& v) {
-  return {null_number(), words_of(v.d.profile.source()).report};
+  return text(words_of(v.d.profile.source()).report);
 }
 // L, the length every terrain figure is taken over; none until it is known.
 inline report_value length(const report_view& v, double unit) {
   const double l = profile_length_mi(v.d.profile, v.d.path);
-  return l > 0 ? number(l * unit) : null_value();
+  return l > 0 ? number(l * unit) : none();
 }
 inline report_value length_mi(const report_view& v) {
   return length(v, 1.0);
@@ -59,16 +56,16 @@ inline report_value length_km(const report_view& v) {
 // ---- Whether the profile is the path's, and what else to know of it ----
 
 inline report_value matches_path(const report_view& v) {
-  return {truth_number(tr(v).matches_path), nullptr};
+  return truth(tr(v).matches_path);
 }
 inline int warning_count(const report_view& v) {
   return terrain_warnings_of(tr(v)).count();
 }
 inline report_value warning_word(const report_view& v) {
-  return {null_number(), terrain_warning_word(terrain_warnings_of(tr(v)).nth(v.point))};
+  return text(terrain_warning_word(terrain_warnings_of(tr(v)).nth(v.point)));
 }
 inline report_value warning_words(const report_view& v) {
-  return {null_number(), terrain_warnings_of(tr(v)).words()};
+  return text(terrain_warnings_of(tr(v)).words());
 }
 
 // ---- The voids filled ----
@@ -98,23 +95,22 @@ inline int failing_count(const report_view& v) {
 inline report_value failing_name(const report_view& v) {
   int i = v.point;
   for (int k = 0; k < criterion_count; ++k)
-    if (fails(v, k) && i-- == 0) return {null_number(), criterion_words[k]};
-  return null_value();
+    if (fails(v, k) && i-- == 0) return text(criterion_words[k]);
+  return none();
 }
 // Every failing criterion's name, blank between them, by the bits of the
 // failing ones (a 1, b 2, c 4): the CSV's one cell for the list.
 inline const char* const failing_names[1 << criterion_count] = {"",  "a",   "b",   "a b",
                                                                 "c", "a c", "b c", "a b c"};
 inline report_value failing_all(const report_view& v) {
-  if (!judged(v)) return null_value();
+  if (!judged(v)) return none();
   unsigned bits = 0;
   for (int k = 0; k < criterion_count; ++k)
     if (fails(v, k)) bits |= 1u << k;
-  return {null_number(), failing_names[bits]};
+  return text(failing_names[bits]);
 }
 inline report_value los_blocked(const report_view& v) {
-  return judged(v) ? report_value{truth_number(line_of_sight_blocked(tr(v).s)), nullptr}
-                   : null_value();
+  return judged(v) ? truth(line_of_sight_blocked(tr(v).s)) : none();
 }
 
 // ---- Each criterion ----
@@ -129,7 +125,7 @@ report_value fraction_of(const report_view&) {
 }
 template <int k>
 report_value pass_of(const report_view& v) {
-  return known(v) ? report_value{truth_number(tr(v).s.pass[k]), nullptr} : null_value();
+  return known(v) ? truth(tr(v).s.pass[k]) : none();
 }
 
 // ---- The governing obstruction ----
@@ -144,7 +140,7 @@ inline report_value gov_km(const report_view& v) {
   return number(gov(v).x_mi * km_per_mile_shown);
 }
 inline report_value gov_criterion(const report_view& v) {
-  return {null_number(), criterion_words[gov(v).criterion]};
+  return text(criterion_words[gov(v).criterion]);
 }
 inline report_value gov_margin_ft(const report_view& v) {
   return number(gov(v).margin_ft);
@@ -179,7 +175,7 @@ report_value margin_left_db(const report_view& v) {
   return number(tr(v).s.margin_left_db[k]);
 }
 inline report_value fade_margin_db(const report_view& v) {
-  return known(v) ? number(tr(v).s.fade_margin_db) : null_value();
+  return known(v) ? number(tr(v).s.fade_margin_db) : none();
 }
 
 // ---- The antennas, for a criterion or (k = 3) all three ----
@@ -204,12 +200,12 @@ report_value height_m(const report_view& v) {
 template <int k, double antenna_advice::*m>
 report_value both_elevation(const report_view& v) {
   const antenna_advice& a = tr(v).s.advice[k];
-  return a.both_height_ft ? number(a.*m) : null_value();
+  return a.both_height_ft ? number(a.*m) : none();
 }
 template <int k, double antenna_advice::*m>
 report_value both_elevation_m(const report_view& v) {
   const antenna_advice& a = tr(v).s.advice[k];
-  return a.both_height_ft ? number(a.*m * m_per_ft_shown) : null_value();
+  return a.both_height_ft ? number(a.*m * m_per_ft_shown) : none();
 }
 
 // ---- The points ----
@@ -230,18 +226,18 @@ inline report_value point_obstacle_ft(const report_view& v) {
   return number(point(v).obstacle_ft);
 }
 inline report_value point_filled(const report_view& v) {
-  return {truth_number(point(v).filled), nullptr};
+  return truth(point(v).filled);
 }
 template <int k>
 report_value point_clearance_ft(const report_view& v) {
-  if (!known(v)) return null_value();
+  if (!known(v)) return none();
   return number(terrain_point_at(tr(v).in, static_cast<std::size_t>(v.point)).clearance_ft[k]);
 }
 template <int k>
 report_value point_verdict(const report_view& v) {
-  if (!known(v)) return null_value();
+  if (!known(v)) return none();
   const terrain_point p = terrain_point_at(tr(v).in, static_cast<std::size_t>(v.point));
-  return {null_number(), verdict_name(p.verdict[k])};
+  return text(verdict_name(p.verdict[k]));
 }
 
 }  // namespace terrain_fields
