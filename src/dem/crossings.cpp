@@ -10,14 +10,6 @@ namespace dem {
 
 namespace {
 
-// A longitude back within -180 to 180 from a grid's own count (E179's 180
-// stays 180, which the reader takes as -180).
-double wrapped(double lon) {
-  if (lon > 180) return lon - 360;
-  if (lon < -180) return lon + 360;
-  return lon;
-}
-
 // The whole turns that bring a longitude nearest the middle of g's span, in
 // the grid's own count (-360 for 179.9 on W180, +360 for -100 on a raster
 // of 0 to 360).
@@ -81,6 +73,12 @@ bool crossings_of(const grid_lines& g, const stretch& s, double after, bool last
     out[j] = x;
   }
   return true;
+}
+
+double wrapped(double lon) {
+  if (lon > 180) return lon - 360;
+  if (lon < -180) return lon + 360;
+  return lon;
 }
 
 bool within(const grid_lines& g, double lat, double lon) {

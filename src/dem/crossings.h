@@ -31,6 +31,10 @@ struct crossing {
 bool crossings_of(const grid_lines& g, const stretch& s, double after, bool last,
                   std::vector<crossing>& out);
 
+// A longitude, or a difference of two, back within -180 to 180 from up to a
+// turn beyond (E179's 180 stays 180, which the reader takes as -180).
+double wrapped(double lon);
+
 // Whether (lat, lon) lies within g's lines; always for a grid without them.
 bool within(const grid_lines& g, double lat, double lon);
 

@@ -87,10 +87,7 @@ walked crossings(const path& p, elevations& e, int source, std::vector<sample>& 
     const bool last = k == m;
     const double sb = last ? p.length_m : p.length_m * k / m;
     const lat_lon b = last ? p.rx : p.position(sb);
-    double dlon = b.lon_deg - a.lon_deg;
-    if (dlon > 180) dlon -= 360;
-    if (dlon < -180) dlon += 360;
-    const stretch st{a.lat_deg, a.lon_deg, b.lat_deg - a.lat_deg, dlon};
+    const stretch st{a.lat_deg, a.lon_deg, b.lat_deg - a.lat_deg, wrapped(b.lon_deg - a.lon_deg)};
     double after = 0;
     bool looked = false;
     for (;;) {

@@ -101,11 +101,16 @@ void leave_page(page_stack& pages, const session& s) {
   pages.current->print_prompt();
 }
 
-void restart(page_stack& pages, session& s, const page& home) {
+// A design begun afresh under name ("" for none): nothing of it to lose yet.
+void start_new(session& s, const char* name) {
   clear_design(s.d);
   s.kept = design{};
   s.opened_short = false;
-  s.name.clear();
+  s.name = name;
+}
+
+void restart(page_stack& pages, session& s, const page& home) {
+  start_new(s, "");
   pages.depth = 0;
   pages.current = &home;
   home.print(s.d);
@@ -156,10 +161,7 @@ void open_design(session& s, const char* name, bool missing_is_new) {
   std::string keys;
   con::file_read r = s.files.read(name, con::read_scope::any, ".", max_design_bytes, keys);
   if (r.err == ENOENT && missing_is_new) {
-    clear_design(s.d);
-    s.kept = design{};
-    s.opened_short = false;
-    s.name = name;
+    start_new(s, name);
     print_main_screen(s.d);
     return;
   }
