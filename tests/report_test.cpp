@@ -422,10 +422,12 @@ TEST(key_files, q_ends_a_design_and_reports_it) {
 TEST(reports, a_write_error_is_one_line_and_status_1) {
   scratch_dir d;
   d.write("a.keys", "F1\nPM1\n");
-  for (const char* form : {"--json", "--csv", ""}) {
-    shell_result r = d.sh(std::string("\"$MWPATH\" ") + form + " a.keys a.keys >/dev/full");
-    EXPECT_EQ(r.status, 1) << form;
-    EXPECT_EQ(r.err, "mwpath: cannot write standard output: No space left on device\n") << form;
+  // A drawing or a study goes to standard output for one key file only.
+  for (const char* run : {"--json a.keys a.keys", "--csv a.keys a.keys", "a.keys a.keys",
+                          "--svg a.keys", "--html a.keys", "--svg < a.keys"}) {
+    shell_result r = d.sh(std::string("\"$MWPATH\" ") + run + " >/dev/full");
+    EXPECT_EQ(r.status, 1) << run;
+    EXPECT_EQ(r.err, "mwpath: cannot write standard output: No space left on device\n") << run;
   }
 }
 

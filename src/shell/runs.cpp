@@ -84,7 +84,7 @@ int run_key_files(design& d, out_form form, char* const* files, int n, const std
     written.write(out);
   }
   bool headed = false;  // a header is out, so the next one needs a blank line before it
-  const int several = n > 1;
+  const bool several = n > 1;
   int status = 0;
   if (!written.failed()) {
     status = each_key_file(d, files, n, dem, false, [&](const key_run& r, int&) {

@@ -78,6 +78,7 @@ int run_study_files(design& d, const command& c, char* const* files, int n,
   con::real_files real_files;
   std::string out;
   const bool one = n <= 1;
+  stdout_writes written;
   // A report draws nothing: its figures come from the design itself.
   con::discard_output(true);
   const int status = each_key_file(d, files, n, dem, true, [&](const key_run& r, int& st) {
@@ -100,13 +101,14 @@ int run_study_files(design& d, const command& c, char* const* files, int n,
       append_study_html(out, d, f, page);
     }
     if (one || r.is_stdin) {
-      if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) return after_report::stop;
-      std::fflush(stdout);  // the drawing or page first, then the word on it
+      written.write(out);
+      if (written.failed()) return after_report::stop;
+      written.note(std::fflush(stdout) == 0);  // the drawing or page first, then the word on it
     } else if (!write_beside(real_files, target_of(r.name, c.form), out, c.force)) {
       st = 1;
     }
     return after_report::next;
   });
   con::discard_output(false);
-  return output_status(status);
+  return written.status(status);
 }
