@@ -658,13 +658,10 @@ void print_terrain_info(const design& d, int page) {
     print_terrain_antenna_info(d);
     return;
   }
-  con::clrscr();
-  con::curoff();
   const view v(d);
-  put_row(1, page == 0 ? "TERRAIN INFO +++ Diffraction at Each K, Margins, Antennas by Criterion"
-                       : "TERRAIN INFO +++ The Profile, Its Sites and Its Warnings");
-  print_label_row(v);
-  if (v.t.known) print_row(3, "      %s", link_text(v, true).text);
+  print_view_head(v, page == 0
+                         ? "TERRAIN INFO +++ Diffraction at Each K, Margins, Antennas by Criterion"
+                         : "TERRAIN INFO +++ The Profile, Its Sites and Its Warnings");
   if (page == 1) {
     print_info_profile(v);
     return;

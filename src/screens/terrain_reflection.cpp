@@ -119,12 +119,8 @@ constexpr const char* what_to_do[] = {
 }  // namespace
 
 void print_reflection(const design& d) {
-  con::clrscr();
-  con::curoff();
   const view v(d);
-  put_row(1, "REFLECTION +++ Where the Ground Mirrors the Beam: Point, Delay, Diversity");
-  print_label_row(v);
-  if (v.t.known) print_row(3, "      %s", link_text(v, true).text);
+  print_view_head(v, "REFLECTION +++ Where the Ground Mirrors the Beam: Point, Delay, Diversity");
   const std::optional<reflection>& got = v.t.refl;
   if (!got) {
     put_row(5, "  No reflecting stretch: <R> on the terrain page gives one.");
