@@ -646,10 +646,7 @@ void print_terrain_page(const design& d) {
 }
 
 void print_terrain_prompt() {
-  con::gotoxy(1, y);
-  con::clreol();
-  con::gotoxy(1, y);
-  beep();
+  prompt_row();
   con::cputs(terrain_prompt);
 }
 
@@ -676,10 +673,7 @@ void print_terrain_info(const design& d, int page) {
 }
 
 void print_terrain_info_prompt(int page) {
-  con::gotoxy(1, y);
-  con::clreol();
-  con::gotoxy(1, y);
-  beep();
+  prompt_row();
   con::cprintf(terrain_info_prompt, page + 1, info_pages);
 }
 
@@ -707,10 +701,7 @@ void print_terrain_table_prompt(const design& d, std::size_t first) {
   const std::size_t n = d.profile.size();
   first = held(first, n);
   const std::size_t last = std::min(n, first + table_rows);
-  con::gotoxy(1, y);
-  con::clreol();
-  con::gotoxy(1, y);
-  beep();
+  prompt_row();
   if (n == 0) {
     con::cputs("TABLE of no points = <Esc> back: ");
     return;

@@ -9,7 +9,6 @@
 #include "model/units.h"
 #include "report/terrain_lines.h"
 #include "screens/error_line.h"
-#include "screens/template.h"
 #include "screens/terrain_entry.h"
 #include "screens/terrain_print.h"
 #include "screens/value_entry.h"
@@ -161,9 +160,6 @@ void print_reflection(const design& d) {
 }
 
 void print_reflection_prompt() {
-  con::gotoxy(1, y);
-  con::clreol();
-  con::gotoxy(1, y);
-  beep();
+  prompt_row();
   con::cputs(reflection_prompt);
 }
