@@ -297,18 +297,6 @@ void print_picture(const view& v, int criterion) {
   put_row(17, text.legend);
 }
 
-// An optional figure in a field of w characters, "-" when there is none
-// and "!" when it is too wide.
-void optional_text(char* out, std::size_t size, int w, const std::optional<double>& v) {
-  if (v) {
-    char fmt[8];
-    con::format(fmt, sizeof fmt, "%%%d.1f", w);
-    con::format_fit(out, size, w, fmt, *v);
-  } else {
-    con::format(out, size, "%*s", w, "-");
-  }
-}
-
 // A figure's text, on the stack: the page is drawn after every key.
 struct figure_text {
   char s[32];
@@ -321,6 +309,16 @@ figure_text fit_1(int w, double v) {
   con::format(fmt, sizeof fmt, "%%%d.1f", w);
   con::format_fit(text.s, sizeof text.s, w, fmt, v);
   return text;
+}
+
+// An optional figure in a field of w characters, "-" when there is none
+// and "!" when it is too wide.
+void optional_text(char* out, std::size_t size, int w, const std::optional<double>& v) {
+  if (v) {
+    con::format(out, size, "%s", fit_1(w, *v).s);
+  } else {
+    con::format(out, size, "%*s", w, "-");
+  }
 }
 
 // A figure with one decimal in as many characters as it takes, "!" past most.
