@@ -372,9 +372,6 @@ void print_analysis_figures(const design& d) {
 }
 
 void print_analysis_prompt() {
-  con::gotoxy(1, y);
-  con::clreol();
-  con::gotoxy(1, y);
-  beep();
+  prompt_row();
   con::cputs(page_prompt);
 }

@@ -67,6 +67,13 @@ void bloop() {
   beep();
 }
 
+void prompt_row() {
+  con::gotoxy(1, y);
+  con::clreol();
+  con::gotoxy(1, y);
+  beep();
+}
+
 // The pause grows with n squared, as a counting loop of n by n turns would,
 // but it is a real-time wait that leaves the processor idle.
 void wait(int n) {

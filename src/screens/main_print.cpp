@@ -20,10 +20,7 @@ void do_day() {
 }
 
 void cmd_line() {
-  con::gotoxy(1, y);
-  con::clreol();
-  con::gotoxy(1, y);
-  beep();
+  prompt_row();
   con::cputs(scrn[prompt].s);
 }
 

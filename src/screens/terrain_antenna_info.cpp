@@ -6,7 +6,6 @@
 #include "calc/terrain_figures.h"
 #include "calc/terrain_heights.h"
 #include "calc/vertical_angle.h"
-#include "console/console.h"
 #include "console/number_format.h"
 #include "screens/error_line.h"
 #include "screens/template.h"
@@ -45,12 +44,9 @@ void print_antenna(int row, const char* name, const view& v, const site_height& 
 }  // namespace
 
 void print_terrain_antenna_info(const design& d) {
-  con::clrscr();
-  con::curoff();
   const view v(d);
-  put_row(1, "TERRAIN INFO +++ Antennas: Ground, Height, Vertical Angle, Both Raised Alike");
-  print_label_row(v);
-  if (v.t.known) print_row(3, "      %s", link_text(v, true).text);
+  print_view_head(v,
+                  "TERRAIN INFO +++ Antennas: Ground, Height, Vertical Angle, Both Raised Alike");
   const site_heights sites = site_heights_of(v.t.in);
   const bool both_entered = d.entered.tx_elev && d.entered.rx_elev;
   const std::optional<vertical_angles> a = d.entered.path && both_entered

@@ -23,11 +23,7 @@
 #include "screens/template.h"
 #include "screens/value_entry.h"
 
-namespace {
-
-// A unit key for the question: 0 or 1 for the first or second of keys, 2
-// for Enter where enter_too, -1 for Esc, -2 for any other key.
-int unit_key(const char* question, const char (&keys)[3], bool enter_too = false) {
+int ask_unit(const char* question, const char (&keys)[3], bool enter_too) {
   ask(question);
   const int key = upper(answer_key());
   con::gotoxy(1, y);
@@ -39,10 +35,7 @@ int unit_key(const char* question, const char (&keys)[3], bool enter_too = false
   return -2;
 }
 
-// A number typed after the question, in double precision: 0 and the value,
-// err::cancelled for Esc or an empty line, err::reported for a line that is
-// not one number.
-int typed(const char* question, double& v) {
+int ask_number(const char* question, double& v) {
   ask(question);
   char line[con::line_max + 1];
   if (read_line(line) == nullptr) return err::cancelled;
@@ -56,13 +49,15 @@ int typed(const char* question, double& v) {
   return 0;
 }
 
+namespace {
+
 // A distance, in miles: K or M, then the number.
 int distance(const char* question, double& x_mi) {
-  const int u = unit_key(question, {'K', 'M'});
+  const int u = ask_unit(question, {'K', 'M'});
   if (u == -1) return err::cancelled;
   if (u < 0) return refused(distance_unit_refusal);
   double v = 0;
-  if (int c = typed(u == 0 ? "DISTANCE in km: " : "DISTANCE in mi: ", v); c != 0) return c;
+  if (int c = ask_number(u == 0 ? "DISTANCE in km: " : "DISTANCE in mi: ", v); c != 0) return c;
   x_mi = u == 0 ? v / km_per_mile_shown : v;
   return 0;
 }
@@ -70,7 +65,7 @@ int distance(const char* question, double& x_mi) {
 // A height, in feet: F or M, then the number; Enter at the unit question
 // gives none, 0, where none_too.
 int height(const char* question, const char* what, bool none_too, double& ft) {
-  const int u = unit_key(question, {'F', 'M'}, none_too);
+  const int u = ask_unit(question, {'F', 'M'}, none_too);
   if (u == -1) return err::cancelled;
   if (u == 2) {
     ft = 0;
@@ -80,7 +75,7 @@ int height(const char* question, const char* what, bool none_too, double& ft) {
   char question_text[32];
   con::format(question_text, sizeof question_text, "%s in %s: ", what, u == 0 ? "ft" : "m");
   double v = 0;
-  if (int c = typed(question_text, v); c != 0) return c;
+  if (int c = ask_number(question_text, v); c != 0) return c;
   ft = u == 0 ? v : v / m_per_ft_shown;
   return 0;
 }
@@ -229,12 +224,4 @@ int new_profile(design& d) {
   d.profile.clear();
   d.stretch = {};  // it lay on the profile
   return 0;
-}
-
-int ask_unit(const char* question, const char (&keys)[3], bool enter_too) {
-  return unit_key(question, keys, enter_too);
-}
-
-int ask_number(const char* question, double& v) {
-  return typed(question, v);
 }

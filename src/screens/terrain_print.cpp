@@ -297,18 +297,6 @@ void print_picture(const view& v, int criterion) {
   put_row(17, text.legend);
 }
 
-// An optional figure in a field of w characters, "-" when there is none
-// and "!" when it is too wide.
-void optional_text(char* out, std::size_t size, int w, const std::optional<double>& v) {
-  if (v) {
-    char fmt[8];
-    con::format(fmt, sizeof fmt, "%%%d.1f", w);
-    con::format_fit(out, size, w, fmt, *v);
-  } else {
-    con::format(out, size, "%*s", w, "-");
-  }
-}
-
 // A figure's text, on the stack: the page is drawn after every key.
 struct figure_text {
   char s[32];
@@ -321,6 +309,16 @@ figure_text fit_1(int w, double v) {
   con::format(fmt, sizeof fmt, "%%%d.1f", w);
   con::format_fit(text.s, sizeof text.s, w, fmt, v);
   return text;
+}
+
+// An optional figure in a field of w characters, "-" when there is none
+// and "!" when it is too wide.
+void optional_text(char* out, std::size_t size, int w, const std::optional<double>& v) {
+  if (v) {
+    con::format(out, size, "%s", fit_1(w, *v).s);
+  } else {
+    con::format(out, size, "%*s", w, "-");
+  }
 }
 
 // A figure with one decimal in as many characters as it takes, "!" past most.
@@ -646,10 +644,7 @@ void print_terrain_page(const design& d) {
 }
 
 void print_terrain_prompt() {
-  con::gotoxy(1, y);
-  con::clreol();
-  con::gotoxy(1, y);
-  beep();
+  prompt_row();
   con::cputs(terrain_prompt);
 }
 
@@ -658,13 +653,10 @@ void print_terrain_info(const design& d, int page) {
     print_terrain_antenna_info(d);
     return;
   }
-  con::clrscr();
-  con::curoff();
   const view v(d);
-  put_row(1, page == 0 ? "TERRAIN INFO +++ Diffraction at Each K, Margins, Antennas by Criterion"
-                       : "TERRAIN INFO +++ The Profile, Its Sites and Its Warnings");
-  print_label_row(v);
-  if (v.t.known) print_row(3, "      %s", link_text(v, true).text);
+  print_view_head(v, page == 0
+                         ? "TERRAIN INFO +++ Diffraction at Each K, Margins, Antennas by Criterion"
+                         : "TERRAIN INFO +++ The Profile, Its Sites and Its Warnings");
   if (page == 1) {
     print_info_profile(v);
     return;
@@ -679,10 +671,7 @@ void print_terrain_info(const design& d, int page) {
 }
 
 void print_terrain_info_prompt(int page) {
-  con::gotoxy(1, y);
-  con::clreol();
-  con::gotoxy(1, y);
-  beep();
+  prompt_row();
   con::cprintf(terrain_info_prompt, page + 1, info_pages);
 }
 
@@ -710,10 +699,7 @@ void print_terrain_table_prompt(const design& d, std::size_t first) {
   const std::size_t n = d.profile.size();
   first = held(first, n);
   const std::size_t last = std::min(n, first + table_rows);
-  con::gotoxy(1, y);
-  con::clreol();
-  con::gotoxy(1, y);
-  beep();
+  prompt_row();
   if (n == 0) {
     con::cputs("TABLE of no points = <Esc> back: ");
     return;

@@ -9,7 +9,6 @@
 #include "model/units.h"
 #include "report/terrain_lines.h"
 #include "screens/error_line.h"
-#include "screens/template.h"
 #include "screens/terrain_entry.h"
 #include "screens/terrain_print.h"
 #include "screens/value_entry.h"
@@ -119,12 +118,8 @@ constexpr const char* what_to_do[] = {
 }  // namespace
 
 void print_reflection(const design& d) {
-  con::clrscr();
-  con::curoff();
   const view v(d);
-  put_row(1, "REFLECTION +++ Where the Ground Mirrors the Beam: Point, Delay, Diversity");
-  print_label_row(v);
-  if (v.t.known) print_row(3, "      %s", link_text(v, true).text);
+  print_view_head(v, "REFLECTION +++ Where the Ground Mirrors the Beam: Point, Delay, Diversity");
   const std::optional<reflection>& got = v.t.refl;
   if (!got) {
     put_row(5, "  No reflecting stretch: <R> on the terrain page gives one.");
@@ -165,9 +160,6 @@ void print_reflection(const design& d) {
 }
 
 void print_reflection_prompt() {
-  con::gotoxy(1, y);
-  con::clreol();
-  con::gotoxy(1, y);
-  beep();
+  prompt_row();
   con::cputs(reflection_prompt);
 }

@@ -50,4 +50,12 @@ link_line link_text(const view& v, bool both_units) {
   return line;
 }
 
+void print_view_head(const view& v, const char* title) {
+  con::clrscr();
+  con::curoff();
+  put_row(1, title);
+  print_label_row(v);
+  if (v.t.known) print_row(3, "      %s", link_text(v, true).text);
+}
+
 }  // namespace terrain_rows

@@ -49,4 +49,8 @@ struct link_line {
 };
 link_line link_text(const view& v, bool both_units);
 
+// A view over the whole screen begun: the screen cleared, the title on
+// row 1, the label row, and the link on row 3 once the figures are known.
+void print_view_head(const view& v, const char* title);
+
 }  // namespace terrain_rows

@@ -12,6 +12,9 @@ extern const char err_msg[err::count][80];
 
 void beep();
 void bloop();
+// The command row cleared for a page's prompt, the cursor at its start,
+// with the bell every prompt is drawn with.
+void prompt_row();
 // A real-time pause growing with n squared: wait(250) is about 1.5 s, or
 // until a key is typed.
 void wait(int n);
