@@ -287,6 +287,25 @@ TEST(units, the_length_check_in_the_paths_unit) {
             "DATA ERROR: line 4: distance goes back (2 < 3 km)");
 }
 
+// A CSV read from a file with F is told in the same unit as one pasted.
+TEST(units, a_csv_file_is_told_in_the_paths_unit_as_a_pasted_one) {
+  mwtest::scratch_dir dir;
+  dir.write("back.csv", "distance_km,ground_m\n0,1\n3,1\n2,1\n");
+  dir.write("long.csv", "distance_km,ground_m\n0,1\n12,1\n");
+  con::real_files files;
+  auto told = [&](const std::string& keys) {
+    std::vector<std::string> seen =
+        mwtest::messages_during(keys, {files, write_policy::full, true});
+    return seen.empty() ? "" : seen.back();
+  };
+  EXPECT_EQ(told("PK10\nGF" + dir.path() + "/back.csv\n"),
+            "DATA ERROR: line 4: distance goes back (2 < 3 km)");
+  EXPECT_EQ(told("PK10\nGF" + dir.path() + "/long.csv\n"),
+            "DATA ERROR: profile ends at 12 km, path is 10 km (more than 1 %)");
+  EXPECT_EQ(told("PM10\nGF" + dir.path() + "/long.csv\n"),
+            "DATA ERROR: profile ends at 7.45647 mi, path is 10 mi (more than 1 %)");
+}
+
 // W writes the path in its unit and the page's choice, and the design
 // replays bit for bit.
 TEST(units, written_and_replayed) {

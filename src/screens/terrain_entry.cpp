@@ -161,8 +161,8 @@ int read_profile_file(session& s) {
   if (r.err != 0) {
     why = r.why != nullptr ? r.why : std::strerror(r.err);
     if (r.err == EFBIG) why += s.interactive ? over_terminal_read : over_key_file_read;
-  } else if (const profile_status p =
-                 read_profile_csv(text, s.d.path, profile_source::file, s.d.profile);
+  } else if (const profile_status p = read_profile_csv(text, s.d.path, profile_source::file,
+                                                       s.d.profile, s.d.terrain_metric);
              !p.ok) {
     why = p.text;
   } else {
